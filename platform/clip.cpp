@@ -1,0 +1,94 @@
+// Timelines: playheads, frame scripts and per-frame poses of authored children.
+#include "platform/clip.h"
+
+#include <algorithm>
+
+namespace pf {
+
+Clip::Clip() = default;
+Clip::~Clip() = default;
+
+void Clip::setTotalFrames(int n) {
+    total_ = std::max(1, n);
+    if (frame_ > total_) enterFrame(total_);
+}
+
+void Clip::gotoAndPlay(int frame) {
+    playing_ = true;
+    enterFrame(std::clamp(frame, 1, total_));
+}
+
+void Clip::gotoAndStop(int frame) {
+    playing_ = false;
+    enterFrame(std::clamp(frame, 1, total_));
+}
+
+void Clip::nextFrame() {
+    gotoAndStop(std::min(frame_ + 1, total_));
+}
+void Clip::prevFrame() {
+    gotoAndStop(std::max(frame_ - 1, 1));
+}
+
+void Clip::addFrameScript(int frame, std::function<void()> script) {
+    scripts_[frame] = std::move(script);
+}
+
+void Clip::addTrack(DisplayObject* child, std::vector<ChildPose> poses) {
+    Track t{child, std::move(poses)};
+    tracks_.push_back(std::move(t));
+    Track& added = tracks_.back();
+    if (added.poses.empty()) return;
+    const ChildPose& p = added.poses[std::min<size_t>(frame_ - 1, added.poses.size() - 1)];
+    child->setTimelineAbsent(!p.present);
+    child->setPosition(p.x, p.y);
+    child->setScaleX(p.scaleX);
+    child->setScaleY(p.scaleY);
+    child->setRotation(p.rotation);
+    child->setAlpha(p.alpha);
+}
+
+void Clip::enterFrame(int frame) {
+    if (frame == frame_) return;
+    frame_ = frame;
+    scriptPending_ = true;
+    applyPoses();
+}
+
+void Clip::applyPoses() {
+    for (const Track& t : tracks_) {
+        if (t.poses.empty()) continue;
+        const ChildPose& p = t.poses[std::min<size_t>(frame_ - 1, t.poses.size() - 1)];
+        t.child->setTimelineAbsent(!p.present);
+        // A child that never moves on the timeline is left to code (an arm aimed by the game).
+        const ChildPose& first = t.poses.front();
+        bool still = std::all_of(t.poses.begin(), t.poses.end(), [&](const ChildPose& q) {
+            return q.x == first.x && q.y == first.y && q.scaleX == first.scaleX &&
+                   q.scaleY == first.scaleY && q.rotation == first.rotation &&
+                   q.alpha == first.alpha;
+        });
+        if (still || !p.present) continue;
+        t.child->setPosition(p.x, p.y);
+        t.child->setScaleX(p.scaleX);
+        t.child->setScaleY(p.scaleY);
+        t.child->setRotation(p.rotation);
+        t.child->setAlpha(p.alpha);
+    }
+}
+
+void Clip::runPendingScript() {
+    if (!scriptPending_) return;
+    scriptPending_ = false;
+    auto it = scripts_.find(frame_);
+    if (it == scripts_.end()) return;
+    auto script = it->second;  // the script may replace itself
+    script();
+}
+
+void Clip::advance() {
+    if (!playing_ || total_ <= 1) return;
+    enterFrame(frame_ % total_ + 1);
+    runPendingScript();
+}
+
+}  // namespace pf

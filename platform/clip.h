@@ -1,0 +1,68 @@
+// A container with a timeline of numbered frames (1-based), frame scripts and, for art,
+// per-frame placement of its authored children.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/container.h"
+
+namespace pf {
+
+// Where an authored child stands on one frame of its parent's timeline.
+struct ChildPose {
+    bool present = true;
+    double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
+};
+
+class Clip : public Container {
+  public:
+    Clip();
+    ~Clip() override;
+
+    int currentFrame() const { return frame_; }
+    int totalFrames() const { return total_; }
+    bool isPlaying() const { return playing_; }
+
+    // play() never moves the frame: the next frame of the loop does.
+    void play() { playing_ = true; }
+    void stop() { playing_ = false; }
+    void gotoAndPlay(int frame);
+    void gotoAndStop(int frame);
+    void nextFrame();  // and stop, as authored timelines do
+    void prevFrame();
+
+    // A frame script runs when the playhead arrives on its frame (by play, wrap or goto),
+    // in the frame loop's script phase; arriving on the frame already shown runs nothing.
+    void addFrameScript(int frame, std::function<void()> script);
+
+    // Art set-up: frame count and the poses of authored children per frame.
+    void setTotalFrames(int n);
+    void addTrack(DisplayObject* child, std::vector<ChildPose> posesPerFrame);
+
+    // Frame loop: the script of a frame entered by construction or goto, not yet run.
+    void runPendingScript();
+    // Frame loop: one step of a playing clip, then the entered frame's script.
+    void advance();
+
+  private:
+    void enterFrame(int frame);
+    void applyPoses();
+
+    struct Track {
+        DisplayObject* child;
+        std::vector<ChildPose> poses;
+    };
+    int frame_ = 1;
+    int total_ = 1;
+    bool playing_ = true;
+    bool scriptPending_ = true;
+    std::map<int, std::function<void()>> scripts_;
+    std::vector<Track> tracks_;
+};
+
+using ClipPtr = std::shared_ptr<Clip>;
+
+}  // namespace pf

@@ -1,0 +1,43 @@
+// A display object with an ordered list of children; the last child is drawn on top.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/display_object.h"
+
+namespace pf {
+
+class Container : public DisplayObject {
+  public:
+    ~Container() override;
+
+    // Puts the child on top, taking it from any other parent first.
+    void addChild(const DisplayPtr& child);
+    void addChildAt(const DisplayPtr& child, int index);
+    // Taking away an object that is not a child does nothing.
+    void removeChild(DisplayObject* child);
+    void removeChildAt(int index);
+    void removeChildren();
+    int numChildren() const { return static_cast<int>(children_.size()); }
+    DisplayObject* getChildAt(int index) const;
+    DisplayPtr childAt(int index) const;
+    DisplayObject* getChildByName(const std::string& name) const;
+    int getChildIndex(const DisplayObject* child) const;
+    void setChildIndex(DisplayObject* child, int index);
+    // Deep: true for this object itself and for any descendant.
+    bool contains(const DisplayObject* object) const;
+    const std::vector<DisplayPtr>& children() const { return children_; }
+
+    template <class T>
+    T* childAs(const std::string& name) const {
+        return dynamic_cast<T*>(getChildByName(name));
+    }
+
+  private:
+    std::vector<DisplayPtr> children_;
+};
+
+using ContainerPtr = std::shared_ptr<Container>;
+
+}  // namespace pf

@@ -1,0 +1,98 @@
+// The base of everything on the display: transform, visibility, name, parent and bounds.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/event_target.h"
+#include "platform/geometry.h"
+
+namespace pf {
+
+class Container;
+
+class DisplayObject : public EventTarget {
+  public:
+    DisplayObject();
+    ~DisplayObject() override;
+
+    double x() const { return x_; }
+    double y() const { return y_; }
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
+    double rotation() const { return rotation_; }
+    double alpha() const { return alpha_; }
+    bool visible() const { return visible_; }
+    void setX(double v);
+    void setY(double v);
+    void setScaleX(double v);
+    void setScaleY(double v);
+    // Brought into -180 ... 180 by adding or subtracting 360.
+    void setRotation(double degrees);
+    void setAlpha(double v);
+    void setVisible(bool v);
+    void setPosition(double px, double py) {
+        setX(px);
+        setY(py);
+    }
+
+    // Unnamed objects carry a default name ("instance12") that the game never uses.
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+
+    Container* parent() const { return parent_; }
+    // The topmost ancestor below the stage: the module's root object, on the display or not.
+    DisplayObject* root();
+    bool onStage() const;
+    // A module root stops the walk of root(); the stage is never anyone's root.
+    void setIsRoot(bool v) { isRoot_ = v; }
+    bool isRoot() const { return isRoot_; }
+
+    // Transform from this object's space to its parent's, and to the top of its tree.
+    Matrix localMatrix() const;
+    Matrix concatenatedMatrix() const;
+    Point localToGlobal(Point p) const;
+    Point globalToLocal(Point p) const;
+
+    // Bounds of the drawn content of this object and all its descendants in the current frame
+    // (visibility plays no part), in the space of `space` (nullptr: the top of the tree).
+    Rect getBounds(const DisplayObject* space) const;
+    // Bounds in the parent's space, always positive.
+    double width() const;
+    double height() const;
+    // Overlap of the two objects' bounds in top-of-tree coordinates.
+    bool hitTestObject(const DisplayObject& other) const;
+
+    // Content in own coordinates, without children.
+    virtual Rect contentBounds() const { return {}; }
+    // Whether a point (own coordinates) falls on drawn content, for pointer targeting.
+    virtual bool hitsContent(Point /*local*/) const { return false; }
+
+    // A child of an art clip that its current frame does not show: it is drawn, measured
+    // and hit by nothing.
+    bool timelineAbsent() const { return absent_; }
+    void setTimelineAbsent(bool v) { absent_ = v; }
+
+    // Hand pointer hint over buttons.
+    bool buttonMode = false;
+
+    std::shared_ptr<DisplayObject> self();
+
+  protected:
+    friend class Container;
+    void setParent(Container* p) { parent_ = p; }
+
+  private:
+    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+    bool visible_ = true;
+    bool absent_ = false;
+    bool isRoot_ = false;
+    std::string name_;
+    Container* parent_ = nullptr;
+};
+
+using DisplayPtr = std::shared_ptr<DisplayObject>;
+
+double normalizeRotation(double degrees);
+
+}  // namespace pf

@@ -1,0 +1,80 @@
+// Points, boxes and 2D affine transforms in stage units (y points down).
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace pf {
+
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+// Axis-aligned box; an empty box has no extent and joins nothing.
+struct Rect {
+    double left = std::numeric_limits<double>::infinity();
+    double top = std::numeric_limits<double>::infinity();
+    double right = -std::numeric_limits<double>::infinity();
+    double bottom = -std::numeric_limits<double>::infinity();
+
+    static Rect ofSize(double x, double y, double w, double h) { return {x, y, x + w, y + h}; }
+    bool empty() const { return !(left <= right && top <= bottom); }
+    double width() const { return empty() ? 0 : right - left; }
+    double height() const { return empty() ? 0 : bottom - top; }
+    void add(Point p) {
+        left = std::min(left, p.x);
+        top = std::min(top, p.y);
+        right = std::max(right, p.x);
+        bottom = std::max(bottom, p.y);
+    }
+    void add(const Rect& r) {
+        if (r.empty()) return;
+        add(Point{r.left, r.top});
+        add(Point{r.right, r.bottom});
+    }
+    // Boxes that only touch at an edge do not overlap.
+    bool intersects(const Rect& o) const {
+        return !empty() && !o.empty() && left < o.right && o.left < right && top < o.bottom &&
+               o.top < bottom;
+    }
+    bool contains(Point p) const {
+        return !empty() && p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
+    }
+};
+
+// x' = a*x + c*y + tx ; y' = b*x + d*y + ty
+struct Matrix {
+    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    static Matrix transform(double x, double y, double scaleX, double scaleY, double rotationDeg) {
+        const double r = rotationDeg * M_PI / 180.0;
+        const double cs = std::cos(r);
+        const double sn = std::sin(r);
+        return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};
+    }
+    // this after inner: applies inner first.
+    Matrix operator*(const Matrix& in) const {
+        return {a * in.a + c * in.b, b * in.a + d * in.b,        a * in.c + c * in.d,
+                b * in.c + d * in.d, a * in.tx + c * in.ty + tx, b * in.tx + d * in.ty + ty};
+    }
+    Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Matrix inverse() const {
+        const double det = a * d - b * c;
+        if (det == 0) return {0, 0, 0, 0, 0, 0};
+        const double ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+        return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+    }
+    Rect apply(const Rect& r) const {
+        Rect out;
+        if (r.empty()) return out;
+        out.add(apply(Point{r.left, r.top}));
+        out.add(apply(Point{r.right, r.top}));
+        out.add(apply(Point{r.left, r.bottom}));
+        out.add(apply(Point{r.right, r.bottom}));
+        return out;
+    }
+};
+
+}  // namespace pf

@@ -1,0 +1,80 @@
+// A loaded module: its shared object, its root and everything its code made.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/container.h"
+
+namespace pf {
+
+class Module {
+  public:
+    explicit Module(std::string name) : name_(std::move(name)) {}
+    Module(const Module&) = delete;
+    Module& operator=(const Module&) = delete;
+
+    const std::string& name() const { return name_; }
+    bool alive() const { return alive_; }
+    // Live platform objects (display objects, timers, channels, sounds...) this module made.
+    long liveObjects() const { return live_; }
+
+    // The module whose code is running now (nullptr: the host).
+    static Module* current();
+
+  private:
+    friend class Owned;
+    friend class App;
+    friend class ModuleLoader;
+    std::string name_;
+    bool alive_ = true;
+    long live_ = 0;
+    void* handle_ = nullptr;
+    DisplayPtr root_;
+};
+
+// Runs code on behalf of a module: what it creates and registers belongs to that module.
+class ModuleScope {
+  public:
+    explicit ModuleScope(Module* m);
+    ~ModuleScope();
+    ModuleScope(const ModuleScope&) = delete;
+    ModuleScope& operator=(const ModuleScope&) = delete;
+
+  private:
+    Module* previous_;
+};
+
+// Signature of the function every module exports under the name "commando_module_root".
+using ModuleEntry = DisplayPtr (*)();
+inline constexpr const char* kModuleEntry = "commando_module_root";
+
+#define COMMANDO_MODULE(RootClass)                                                            \
+    extern "C" __attribute__((visibility("default"))) pf::DisplayPtr commando_module_root() { \
+        return std::make_shared<RootClass>();                                                 \
+    }
+
+// A display object that loads a module by name and shows its root as its only child.
+// Events: "complete" once the root is built; "ioError" (with a message) when it fails.
+class ModuleLoader : public Container {
+  public:
+    ~ModuleLoader() override;
+
+    // Asks for "<name><ext>" in the module folder; answered between frames.
+    void load(const std::string& name);
+    // Stops everything the module owns at once; its objects go after the current dispatch.
+    void unload();
+    DisplayObject* content() const { return content_.get(); }
+    Module* module() const { return module_; }
+
+  private:
+    friend class App;
+    void finishLoad(const std::string& name);
+    DisplayPtr content_;
+    Module* module_ = nullptr;
+};
+
+using LoaderPtr = std::shared_ptr<ModuleLoader>;
+
+}  // namespace pf

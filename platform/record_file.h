@@ -1,0 +1,27 @@
+// A store record's file on disk: read whole, replaced whole, or set aside when damaged.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace pf {
+
+struct RecordFileRead {
+    enum class Outcome { missing, read, failed };
+    Outcome outcome = Outcome::missing;
+    std::string bytes;
+    std::string error;
+};
+
+RecordFileRead readRecordFile(const std::filesystem::path& file);
+
+// Writes <file>.tmp, syncs it, renames it over the file and syncs the folder, creating
+// missing folders first. Returns what went wrong, or an empty text; on failure the previous
+// file is left as it was.
+std::string writeRecordFile(const std::filesystem::path& file, const std::string& bytes);
+
+// Renames the file to <file>.damaged-<n>, with n the first number that no file uses yet.
+// Returns the new path, or an empty path (and the reason in error) when it could not.
+std::filesystem::path setRecordFileAside(const std::filesystem::path& file, std::string& error);
+
+}  // namespace pf

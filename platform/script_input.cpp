@@ -1,0 +1,116 @@
+// Parsing and delivery of scripted input.
+#include "platform/script_input.h"
+
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/app.h"
+
+namespace pf {
+
+namespace {
+const std::map<std::string, ScriptEvent::Kind> kKinds = {
+    {"down", ScriptEvent::Kind::down},
+    {"move", ScriptEvent::Kind::move},
+    {"up", ScriptEvent::Kind::up},
+    {"tap", ScriptEvent::Kind::tap},
+    {"key", ScriptEvent::Kind::key},
+    {"back", ScriptEvent::Kind::back},
+    {"menu", ScriptEvent::Kind::menu},
+    {"home", ScriptEvent::Kind::home},
+    {"deactivate", ScriptEvent::Kind::deactivate},
+    {"activate", ScriptEvent::Kind::activate},
+};
+
+// Taps use their own touch so that they never end the pointer's press.
+constexpr int kTapTouch = 99;
+}  // namespace
+
+std::vector<ScriptEvent> parseScriptInput(std::istream& in, const std::string& sourceName) {
+    std::vector<ScriptEvent> out;
+    std::string line;
+    int lineNo = 0;
+    long lastFrame = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::string kindWord;
+        ScriptEvent e;
+        if (!(words >> e.frame)) {
+            if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+            throw std::runtime_error(sourceName + ":" + std::to_string(lineNo) +
+                                     ": expected a frame number");
+        }
+        auto fail = [&](const std::string& why) {
+            throw std::runtime_error(sourceName + ":" + std::to_string(lineNo) + ": " + why);
+        };
+        if (e.frame < 1) fail("frames count from 1");
+        if (e.frame < lastFrame) fail("frames must not go backwards");
+        lastFrame = e.frame;
+        if (!(words >> kindWord)) fail("expected an event after the frame number");
+        auto k = kKinds.find(kindWord);
+        if (k == kKinds.end()) fail("unknown event '" + kindWord + "'");
+        e.kind = k->second;
+        switch (e.kind) {
+            case ScriptEvent::Kind::down:
+            case ScriptEvent::Kind::move:
+            case ScriptEvent::Kind::up:
+                if (!(words >> e.x >> e.y)) fail(kindWord + " needs X Y");
+                if (!(words >> e.touch)) e.touch = 0;
+                break;
+            case ScriptEvent::Kind::tap:
+                if (!(words >> e.x >> e.y)) fail("tap needs X Y");
+                e.touch = kTapTouch;
+                break;
+            case ScriptEvent::Kind::key:
+                if (!(words >> e.code)) fail("key needs a key code");
+                break;
+            default:
+                break;
+        }
+        std::string extra;
+        if (words >> extra) fail("unexpected '" + extra + "'");
+        out.push_back(e);
+    }
+    return out;
+}
+
+void deliverScriptEvent(App& app, const ScriptEvent& e) {
+    switch (e.kind) {
+        case ScriptEvent::Kind::down:
+            app.touchDown(e.touch, e.x, e.y);
+            break;
+        case ScriptEvent::Kind::move:
+            app.touchMove(e.touch, e.x, e.y);
+            break;
+        case ScriptEvent::Kind::up:
+            app.touchUp(e.touch, e.x, e.y);
+            break;
+        case ScriptEvent::Kind::tap:
+            app.touchDown(e.touch, e.x, e.y);
+            app.touchUp(e.touch, e.x, e.y);
+            break;
+        case ScriptEvent::Kind::key:
+            app.keyDown(e.code);
+            break;
+        case ScriptEvent::Kind::back:
+            app.deviceKey(key::back);
+            break;
+        case ScriptEvent::Kind::menu:
+            app.deviceKey(key::menu);
+            break;
+        case ScriptEvent::Kind::home:
+            app.deviceKey(key::home);
+            break;
+        case ScriptEvent::Kind::deactivate:
+            app.deactivate();
+            break;
+        case ScriptEvent::Kind::activate:
+            app.activate();
+            break;
+    }
+}
+
+}  // namespace pf

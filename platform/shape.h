@@ -1,0 +1,43 @@
+// Vector content: filled and stroked primitives in the object's own coordinates.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/display_object.h"
+
+namespace pf {
+
+struct Color {
+    uint8_t r = 0, g = 0, b = 0, a = 255;
+};
+
+struct Primitive {
+    enum class Kind { rect, roundRect, ellipse, polygon, polyline };
+    Kind kind = Kind::rect;
+    // rect / roundRect / ellipse: the box; polygon / polyline: the points.
+    double x = 0, y = 0, w = 0, h = 0;
+    double radius = 0;  // roundRect corners
+    std::vector<Point> points;
+    bool filled = true;
+    Color fill;
+    double strokeWidth = 0;  // 0: no outline
+    Color stroke;
+
+    Rect bounds() const;
+    bool hits(Point p) const;
+};
+
+class Shape : public DisplayObject {
+  public:
+    std::vector<Primitive> primitives;
+    // Collision boxes count in bounds but are drawn only when the debug overlay is on.
+    bool drawn = true;
+
+    Rect contentBounds() const override;
+    bool hitsContent(Point local) const override;
+};
+
+using ShapePtr = std::shared_ptr<Shape>;
+
+}  // namespace pf
