@@ -292,7 +292,6 @@ void App::loadModule(ModuleLoader* loader, const std::string& name) {
     if (loader->module_) loader->unload();
     modules_.push_back(std::make_unique<Module>(name));
     Module* m = modules_.back().get();
-    m->handle_ = handle;
     DisplayPtr root;
     invoke(m, [&] { root = entry(); });
     if (!root) return fail(file.string() + ": module made no root");
@@ -348,14 +347,11 @@ void App::releaseDeadModules() {
                 for (const auto& ch : c->children()) walk(ch);
         };
         walk(stage_);
-        // Code may be unmapped only once nothing the module made is left.
-        if (m->live_ == 0 && m->handle_) {
-            dlclose(m->handle_);
-            m->handle_ = nullptr;
-        } else if (m->live_ != 0) {
-            std::fprintf(stderr, "module %s: %ld objects outlive it; its code stays loaded\n",
-                         m->name_.c_str(), m->live_);
-        }
+        // The module's code stays mapped: classes it registered and statics of the level
+        // runtime it pulled in may still be used by the next load.
+        if (m->live_ != 0)
+            std::fprintf(stderr, "module %s: %ld objects outlive it\n", m->name_.c_str(),
+                         m->live_);
     }
 }
 

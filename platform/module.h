@@ -30,7 +30,6 @@ class Module {
     std::string name_;
     bool alive_ = true;
     long live_ = 0;
-    void* handle_ = nullptr;
     DisplayPtr root_;
 };
 

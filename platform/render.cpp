@@ -1,0 +1,135 @@
+// The display walk. Triangles are gathered into one batch and handed over only when a text
+// run has to be drawn between them, so a host sees few, large submissions.
+#include "platform/render.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/app.h"
+#include "platform/container.h"
+#include "platform/stroke.h"
+#include "platform/tessellate.h"
+#include "platform/text_field.h"
+
+namespace pf {
+
+namespace {
+
+bool sameColor(Color a, Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+bool samePrimitive(const Primitive& a, const Primitive& b) {
+    if (a.kind != b.kind || a.x != b.x || a.y != b.y || a.w != b.w || a.h != b.h ||
+        a.radius != b.radius || a.filled != b.filled || !sameColor(a.fill, b.fill) ||
+        a.strokeWidth != b.strokeWidth || !sameColor(a.stroke, b.stroke) ||
+        a.points.size() != b.points.size())
+        return false;
+    for (size_t i = 0; i < a.points.size(); ++i)
+        if (a.points[i].x != b.points[i].x || a.points[i].y != b.points[i].y) return false;
+    return true;
+}
+
+bool samePrimitives(const std::vector<Primitive>& a, const std::vector<Primitive>& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), samePrimitive);
+}
+
+uint8_t scaledAlpha(uint8_t a, double alpha) {
+    return static_cast<uint8_t>(std::lround(a * alpha));
+}
+
+}  // namespace
+
+void Renderer::drawStage(App& app, Canvas& canvas) {
+    draw(app.stage(), app.stage().localMatrix(), canvas, app.showCollisionBoxes);
+}
+
+void Renderer::draw(const DisplayObject& root, const Matrix& toCanvas, Canvas& canvas,
+                    bool collisionBoxes) {
+    canvas_ = &canvas;
+    boxes_ = collisionBoxes;
+    walk(root, toCanvas, 1);
+    flush();
+    canvas_ = nullptr;
+    if (cache_.size() >= sweepAt_) sweep();
+}
+
+void Renderer::walk(const DisplayObject& o, const Matrix& m, double alpha) {
+    if (!o.visible()) return;
+    alpha *= std::clamp(o.alpha(), 0.0, 1.0);
+    // Nothing under a transparent object shows, but its collision boxes still count.
+    if (alpha <= 0 && !boxes_) return;
+    if (const auto* s = dynamic_cast<const Shape*>(&o)) {
+        drawShape(*s, m, alpha);
+    } else if (const auto* t = dynamic_cast<const TextField*>(&o)) {
+        if (!t->text.empty() && alpha > 0) {
+            flush();
+            TextRun run{t->text, t->size, t->bold, t->color, t->align, m};
+            run.color.a = scaledAlpha(t->color.a, alpha);
+            canvas_->text(run);
+        }
+    }
+    if (const auto* c = dynamic_cast<const Container*>(&o)) {
+        for (const auto& child : c->children()) {
+            if (child->timelineAbsent()) continue;
+            walk(*child, m * child->localMatrix(), alpha);
+        }
+    }
+}
+
+void Renderer::drawShape(const Shape& s, const Matrix& m, double alpha) {
+    if (!s.drawn) {
+        if (boxes_) drawBoxes(s, m);
+        return;
+    }
+    if (alpha <= 0) return;
+    for (const Vertex& v : localTriangles(s)) {
+        const Point p = m.apply(Point{v.x, v.y});
+        Color c = v.color;
+        c.a = scaledAlpha(c.a, alpha);
+        batch_.push_back({static_cast<float>(p.x), static_cast<float>(p.y), c});
+    }
+}
+
+// Outlined in canvas space so that the line keeps its width inside scaled clips.
+void Renderer::drawBoxes(const Shape& s, const Matrix& m) {
+    for (const Primitive& p : s.primitives) {
+        std::vector<Point> path = outlineOf(p);
+        for (Point& q : path) q = m.apply(q);
+        strokePath(path, p.kind != Primitive::Kind::polyline, kCollisionBoxLine, kCollisionBoxColor,
+                   batch_);
+    }
+}
+
+const std::vector<Vertex>& Renderer::localTriangles(const Shape& s) {
+    auto owner = s.weak_from_this();
+    if (owner.expired()) {
+        // Not shared, so nothing would tell us when it goes: no cache.
+        scratch_.clear();
+        for (const Primitive& p : s.primitives) tessellate(p, scratch_);
+        return scratch_;
+    }
+    auto [it, fresh] = cache_.try_emplace(&s);
+    Cached& c = it->second;
+    // The address may have been reused by a new shape since the entry was made.
+    if (fresh || c.owner.owner_before(owner) || owner.owner_before(c.owner) ||
+        !samePrimitives(c.source, s.primitives)) {
+        c.owner = owner;
+        c.source = s.primitives;
+        c.triangles.clear();
+        for (const Primitive& p : s.primitives) tessellate(p, c.triangles);
+    }
+    return c.triangles;
+}
+
+void Renderer::flush() {
+    if (!batch_.empty()) canvas_->triangles(batch_.data(), batch_.size());
+    batch_.clear();
+}
+
+void Renderer::sweep() {
+    std::erase_if(cache_, [](const auto& entry) { return entry.second.owner.expired(); });
+    sweepAt_ = std::max<size_t>(256, cache_.size() * 2);
+}
+
+}  // namespace pf

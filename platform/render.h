@@ -1,0 +1,58 @@
+// Draws a display tree through a Canvas: transforms, alpha, visibility, collision boxes.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/display_object.h"
+#include "platform/shape.h"
+
+namespace pf {
+
+class App;
+
+// What the stage shows where no art covers it.
+constexpr Color kStageBackground{0, 0, 0, 255};
+// Collision boxes, when shown, are outlined this wide (canvas units) in this colour.
+constexpr double kCollisionBoxLine = 2;
+constexpr Color kCollisionBoxColor{255, 0, 255, 255};
+
+class Renderer {
+  public:
+    // The stage as the player sees it, collision boxes as App::showCollisionBoxes says.
+    void drawStage(App& app, Canvas& canvas);
+
+    // `root` and everything under it, with `toCanvas` in place of root's own transform.
+    // Hidden objects and children their clip's frame leaves out are skipped with all their
+    // children; collision boxes are outlined when `collisionBoxes` is set.
+    void draw(const DisplayObject& root, const Matrix& toCanvas, Canvas& canvas,
+              bool collisionBoxes);
+
+    // Shapes whose triangles are kept between frames.
+    size_t cachedShapes() const { return cache_.size(); }
+
+  private:
+    struct Cached {
+        std::weak_ptr<const EventTarget> owner;  // expires with the shape
+        std::vector<Primitive> source;           // what the triangles were made from
+        std::vector<Vertex> triangles;           // in the shape's own coordinates
+    };
+
+    void walk(const DisplayObject& o, const Matrix& m, double alpha);
+    void drawShape(const Shape& s, const Matrix& m, double alpha);
+    void drawBoxes(const Shape& s, const Matrix& m);
+    const std::vector<Vertex>& localTriangles(const Shape& s);
+    void flush();
+    void sweep();
+
+    Canvas* canvas_ = nullptr;
+    bool boxes_ = false;
+    std::vector<Vertex> batch_;
+    std::vector<Vertex> scratch_;
+    std::unordered_map<const Shape*, Cached> cache_;
+    size_t sweepAt_ = 256;
+};
+
+}  // namespace pf

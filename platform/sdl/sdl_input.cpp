@@ -1,0 +1,115 @@
+#include "platform/sdl/sdl_input.h"
+
+#include <algorithm>
+
+#include "platform/stage_mapping.h"
+
+namespace pf {
+
+void SdlInput::handle(const SDL_Event& e, int windowWidth, int windowHeight) {
+    const StageMapping map{static_cast<double>(windowWidth), static_cast<double>(windowHeight)};
+    switch (e.type) {
+        case SDL_MOUSEMOTION:
+            // Touches also arrive as mouse events; they are taken as fingers instead.
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            {
+                const Point p = map.windowToStage({double(e.motion.x), double(e.motion.y)});
+                app_.touchMove(0, p.x, p.y);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            {
+                const Point p = map.windowToStage({double(e.button.x), double(e.button.y)});
+                if (e.type == SDL_MOUSEBUTTONDOWN) {
+                    app_.touchDown(0, p.x, p.y);
+                } else {
+                    app_.touchUp(0, p.x, p.y);
+                }
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            finger(e.tfinger);
+            break;
+        case SDL_KEYDOWN:
+            key(e.key);
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            setActive(false);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            setActive(true);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlInput::finger(const SDL_TouchFingerEvent& f) {
+    const Point p = StageMapping::touchToStage({f.x, f.y});
+    if (f.type == SDL_FINGERDOWN) {
+        // The smallest free id, so that ids stay small while fingers come and go.
+        int id = 1;
+        while (std::any_of(fingers_.begin(), fingers_.end(),
+                           [id](const auto& entry) { return entry.second == id; }))
+            ++id;
+        fingers_[f.fingerId] = id;
+        app_.touchDown(id, p.x, p.y);
+        return;
+    }
+    auto it = fingers_.find(f.fingerId);
+    if (it == fingers_.end()) return;
+    if (f.type == SDL_FINGERMOTION) {
+        app_.touchMove(it->second, p.x, p.y);
+    } else {
+        app_.touchUp(it->second, p.x, p.y);
+        fingers_.erase(it);
+    }
+}
+
+void SdlInput::key(const SDL_KeyboardEvent& k) {
+    const SDL_Keycode sym = k.keysym.sym;
+    // Held space repeats, and every repeat is a jump press.
+    if (sym == SDLK_SPACE) {
+        app_.keyDown(key::space);
+        return;
+    }
+    if (k.repeat) return;
+    switch (sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            app_.deviceKey(key::back);
+            break;
+        case SDLK_MENU:
+        case SDLK_APPLICATION:
+            app_.deviceKey(key::menu);
+            break;
+        case SDLK_AC_HOME:
+            app_.deviceKey(key::home);
+            break;
+        case SDLK_F1:
+            app_.showCollisionBoxes = !app_.showCollisionBoxes;
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlInput::setActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    if (active) {
+        app_.activate();
+    } else {
+        app_.deactivate();
+    }
+}
+
+}  // namespace pf

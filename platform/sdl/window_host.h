@@ -1,0 +1,25 @@
+// The desktop and device host: a window, the fixed-rate frame loop, input and drawing.
+#pragma once
+
+#include <string>
+
+#include "platform/app.h"
+
+namespace pf {
+
+struct WindowOptions {
+    int width = 1280;
+    int height = 720;
+    std::string title = "Commando";
+    // Above 0: the run ends by itself after this many seconds of wall clock.
+    double maxSeconds = 0;
+    // Not empty: the last drawn picture of the window is saved here as PNG when the run ends.
+    std::string screenshotPath;
+};
+
+// Runs until the window is closed, the game asks to exit or maxSeconds have passed.
+// Returns 0 on a normal end, 1 when SDL could not open the window, 2 when the screenshot
+// could not be saved.
+int runWindowHost(App& app, const WindowOptions& opts);
+
+}  // namespace pf

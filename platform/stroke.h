@@ -1,0 +1,15 @@
+// Outlines and lines of a given width as triangles.
+#pragma once
+
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace pf {
+
+// A stroke centred on the path: mitred corners, bevelled where the mitre would grow past
+// four half-widths; open paths end flat at their end points.
+void strokePath(const std::vector<Point>& path, bool closed, double width, Color color,
+                std::vector<Vertex>& out);
+
+}  // namespace pf

@@ -1,0 +1,186 @@
+// The display walk: what is drawn, where, how transparent, and in which order.
+#include <gtest/gtest.h>
+
+#include "platform/render.h"
+#include "tests/hosts/recording_canvas.h"
+#include "tests/support/app_fixture.h"
+
+namespace {
+
+using hosts_support::boundsOf;
+using hosts_support::RecordingCanvas;
+using hosts_support::totalArea;
+using RenderWalkTest = testing_support::AppTest;
+
+std::shared_ptr<pf::Shape> square(double size, pf::Color c) {
+    auto s = std::make_shared<pf::Shape>();
+    pf::Primitive p;
+    p.w = p.h = size;
+    p.fill = c;
+    s->primitives.push_back(p);
+    return s;
+}
+
+constexpr pf::Color kRed{255, 0, 0, 255};
+constexpr pf::Color kGreen{0, 255, 0, 255};
+constexpr pf::Color kBlue{0, 0, 255, 255};
+
+bool anyVertexOf(const std::vector<pf::Vertex>& v, pf::Color c) {
+    for (const auto& x : v)
+        if (x.color.r == c.r && x.color.g == c.g && x.color.b == c.b) return true;
+    return false;
+}
+
+// One object of each kind the walk must leave out, beside one it must draw.
+struct Scene {
+    std::shared_ptr<pf::Container> root = std::make_shared<pf::Container>();
+    std::shared_ptr<pf::Shape> shown = square(10, kRed);
+    std::shared_ptr<pf::Container> hidden = std::make_shared<pf::Container>();
+    std::shared_ptr<pf::Shape> absent = square(10, kGreen);
+    std::shared_ptr<pf::Shape> box = square(10, kBlue);
+
+    Scene() {
+        shown->setX(100);
+        hidden->setVisible(false);
+        hidden->addChild(square(10, kGreen));
+        auto hiddenBox = square(10, kGreen);
+        hiddenBox->drawn = false;
+        hidden->addChild(hiddenBox);
+        absent->setTimelineAbsent(true);
+        box->drawn = false;
+        for (auto o : {pf::DisplayPtr(shown), pf::DisplayPtr(hidden), pf::DisplayPtr(absent),
+                       pf::DisplayPtr(box)})
+            root->addChild(o);
+    }
+};
+
+TEST_F(RenderWalkTest, SkipsHiddenAbsentAndCollisionBoxes) {
+    Scene scene;
+    pf::Renderer r;
+    RecordingCanvas canvas;
+    r.draw(*scene.root, {}, canvas, false);
+    const auto v = canvas.allVertices();
+    ASSERT_EQ(v.size(), 6u);
+    EXPECT_TRUE(anyVertexOf(v, kRed));
+    EXPECT_EQ(boundsOf(v).left, 100);
+}
+
+TEST_F(RenderWalkTest, CollisionBoxesAreOutlinedWhenAsked) {
+    Scene scene;
+    pf::Renderer r;
+    RecordingCanvas canvas;
+    r.draw(*scene.root, {}, canvas, true);
+    const auto v = canvas.allVertices();
+    EXPECT_TRUE(anyVertexOf(v, kRed));
+    EXPECT_TRUE(anyVertexOf(v, pf::kCollisionBoxColor));
+    // Not filled in its own colour, and the hidden container's box stays hidden.
+    EXPECT_FALSE(anyVertexOf(v, kBlue));
+    EXPECT_FALSE(anyVertexOf(v, kGreen));
+    std::vector<pf::Vertex> outline;
+    for (const auto& x : v)
+        if (x.color.g == 0 && x.color.r == 255 && x.color.b == 255) outline.push_back(x);
+    const double w = pf::kCollisionBoxLine;
+    EXPECT_NEAR(totalArea(outline), (10 + w) * (10 + w) - (10 - w) * (10 - w), 1e-3);
+}
+
+TEST_F(RenderWalkTest, CollisionBoxLineKeepsItsWidthInScaledClips) {
+    auto parent = std::make_shared<pf::Container>();
+    parent->setScaleX(10);
+    parent->setScaleY(10);
+    auto box = square(10, kBlue);
+    box->drawn = false;
+    parent->addChild(box);
+    // Fully transparent: the art is gone but the box still counts in collisions.
+    parent->setAlpha(0);
+    pf::Renderer r;
+    RecordingCanvas canvas;
+    r.draw(*parent, parent->localMatrix(), canvas, true);
+    const double w = pf::kCollisionBoxLine;
+    EXPECT_NEAR(totalArea(canvas.allVertices()), (100 + w) * (100 + w) - (100 - w) * (100 - w),
+                1e-2);
+}
+
+TEST_F(RenderWalkTest, AlphaMultipliesDownTheTree) {
+    auto outer = std::make_shared<pf::Container>();
+    auto inner = std::make_shared<pf::Container>();
+    auto s = square(10, {10, 20, 30, 200});
+    outer->setAlpha(0.5);
+    inner->setAlpha(0.5);
+    outer->addChild(inner);
+    inner->addChild(s);
+    pf::Renderer r;
+    RecordingCanvas canvas;
+    r.draw(*outer, {}, canvas, false);
+    const auto v = canvas.allVertices();
+    ASSERT_FALSE(v.empty());
+    for (const auto& x : v) EXPECT_EQ(x.color.a, 50);
+}
+
+// The triangles must land where the display tree's own geometry says the shape is.
+TEST_F(RenderWalkTest, NestedTransformsMatchTheTreeBounds) {
+    auto a = std::make_shared<pf::Container>();
+    auto b = std::make_shared<pf::Container>();
+    auto s = square(40, kRed);
+    a->setPosition(300, 200);
+    a->setRotation(30);
+    a->setScaleX(2);
+    b->setPosition(50, -20);
+    b->setRotation(-75);
+    b->setScaleY(-1.5);
+    s->setPosition(5, 5);
+    stage().addChild(a);
+    a->addChild(b);
+    b->addChild(s);
+    pf::Renderer r;
+    RecordingCanvas canvas;
+    r.drawStage(*app, canvas);
+    const pf::Rect drawn = boundsOf(canvas.allVertices());
+    const pf::Rect expected = s->getBounds(nullptr);
+    EXPECT_NEAR(drawn.left, expected.left, 1e-3);
+    EXPECT_NEAR(drawn.top, expected.top, 1e-3);
+    EXPECT_NEAR(drawn.right, expected.right, 1e-3);
+    EXPECT_NEAR(drawn.bottom, expected.bottom, 1e-3);
+}
+
+TEST_F(RenderWalkTest, TextKeepsItsPlaceBetweenShapes) {
+    auto root = std::make_shared<pf::Container>();
+    auto t = std::make_shared<pf::TextField>();
+    t->text = "Skor 120";
+    t->size = 40;
+    t->color = {255, 255, 0, 255};
+    t->align = pf::TextField::Align::center;
+    t->setPosition(800, 30);
+    t->setAlpha(0.5);
+    root->addChild(square(10, kRed));
+    root->addChild(t);
+    root->addChild(square(10, kGreen));
+    pf::Renderer r;
+    RecordingCanvas canvas;
+    r.draw(*root, {}, canvas, false);
+    ASSERT_EQ(canvas.calls.size(), 3u);
+    EXPECT_TRUE(anyVertexOf(std::get<0>(canvas.calls[0]), kRed));
+    EXPECT_TRUE(anyVertexOf(std::get<0>(canvas.calls[2]), kGreen));
+    const auto& run = std::get<pf::TextRun>(canvas.calls[1]);
+    EXPECT_EQ(run.text, "Skor 120");
+    EXPECT_EQ(run.size, 40);
+    EXPECT_EQ(run.align, pf::TextField::Align::center);
+    EXPECT_EQ(run.color.a, 128);
+    EXPECT_EQ(run.transform.tx, 800);
+    EXPECT_EQ(run.transform.ty, 30);
+}
+
+TEST_F(RenderWalkTest, ChangedPrimitivesAreRedrawnNotServedFromTheCache) {
+    auto s = square(10, kRed);
+    pf::Renderer r;
+    RecordingCanvas first, second;
+    r.draw(*s, {}, first, false);
+    EXPECT_EQ(r.cachedShapes(), 1u);
+    s->primitives[0].w = 30;
+    s->primitives[0].fill = kGreen;
+    r.draw(*s, {}, second, false);
+    const auto v = second.allVertices();
+    EXPECT_EQ(boundsOf(v).right, 30);
+    EXPECT_TRUE(anyVertexOf(v, kGreen));
+}
+
+}  // namespace

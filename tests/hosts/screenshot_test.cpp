@@ -1,0 +1,166 @@
+// Headless pictures: the stage and the contact sheet of a clip, read back pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/headless/screenshot.h"
+#include "platform/render.h"
+#include "tests/hosts/png_pixels.h"
+#include "tests/support/app_fixture.h"
+
+namespace {
+
+using hosts_support::describe;
+using hosts_support::fileBytes;
+using hosts_support::near;
+using hosts_support::PngPixels;
+
+constexpr pf::Color kBackdrop{20, 40, 60, 255};
+constexpr pf::Color kRed{255, 0, 0, 255};
+constexpr pf::Color kGreen{0, 255, 0, 255};
+constexpr pf::Color kBlue{0, 0, 255, 255};
+
+std::shared_ptr<pf::Shape> rect(double x, double y, double w, double h, pf::Color c) {
+    auto s = std::make_shared<pf::Shape>();
+    pf::Primitive p;
+    p.x = x;
+    p.y = y;
+    p.w = w;
+    p.h = h;
+    p.fill = c;
+    s->primitives.push_back(p);
+    return s;
+}
+
+class ScreenshotTest : public testing_support::AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        dir = std::filesystem::temp_directory_path() /
+              ("commando-shots-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(dir);
+        AppTest::TearDown();
+    }
+    std::string path(const std::string& name) const { return (dir / name).string(); }
+
+    // A backdrop, a red square, half-transparent white over part of it, text and a box.
+    void buildScene() {
+        stage().addChild(rect(0, 0, 1600, 900, kBackdrop));
+        stage().addChild(rect(100, 100, 200, 200, kRed));
+        auto veil = rect(200, 100, 100, 200, {255, 255, 255, 255});
+        veil->setAlpha(0.5);
+        stage().addChild(veil);
+        auto text = std::make_shared<pf::TextField>();
+        text->text = "Bölüm 3";
+        text->size = 48;
+        text->setPosition(800, 400);
+        stage().addChild(text);
+        auto box = rect(1000, 500, 200, 100, kBlue);
+        box->drawn = false;
+        stage().addChild(box);
+    }
+
+    std::filesystem::path dir;
+};
+
+TEST_F(ScreenshotTest, SameSceneSameBytes) {
+    buildScene();
+    ASSERT_TRUE(pf::saveScreenshot(*app, path("a.png")));
+    ASSERT_TRUE(pf::saveScreenshot(*app, path("b.png")));
+    const std::string a = fileBytes(path("a.png"));
+    EXPECT_GT(a.size(), 100u);
+    EXPECT_EQ(a, fileBytes(path("b.png")));
+}
+
+TEST_F(ScreenshotTest, PixelsShowTheScene) {
+    buildScene();
+    ASSERT_TRUE(pf::saveScreenshot(*app, path("scene.png")));
+    PngPixels png(path("scene.png"));
+    ASSERT_TRUE(png.loaded());
+    EXPECT_EQ(png.width(), 1600);
+    EXPECT_EQ(png.height(), 900);
+    struct Probe {
+        int x, y;
+        pf::Color expected;
+    };
+    const std::vector<Probe> probes = {
+        {150, 200, kRed},       {250, 200, {255, 128, 128, 255}},  // white at half alpha over red
+        {1500, 800, kBackdrop}, {1100, 550, kBackdrop},  // a collision box is not drawn by default
+        {1000, 550, kBackdrop},
+    };
+    for (const auto& p : probes)
+        EXPECT_TRUE(near(png.at(p.x, p.y), p.expected, 2))
+            << p.x << "," << p.y << " is " << describe(png.at(p.x, p.y));
+    // Some of the text's white lands in its line box.
+    bool white = false;
+    for (int y = 400; y < 460 && !white; ++y)
+        for (int x = 800; x < 1050 && !white; ++x)
+            white = near(png.at(x, y), {255, 255, 255, 255}, 0);
+    EXPECT_TRUE(white);
+}
+
+TEST_F(ScreenshotTest, CollisionBoxesShowWhenTheAppAsks) {
+    buildScene();
+    app->showCollisionBoxes = true;
+    ASSERT_TRUE(pf::saveScreenshot(*app, path("boxes.png")));
+    PngPixels png(path("boxes.png"));
+    ASSERT_TRUE(png.loaded());
+    EXPECT_TRUE(near(png.at(1000, 550), pf::kCollisionBoxColor, 2)) << describe(png.at(1000, 550));
+    EXPECT_TRUE(near(png.at(1100, 550), kBackdrop, 2));  // outlined, not filled
+}
+
+// Three frames, each showing one colour; the same collision box on all of them.
+pf::ClipPtr threeFrameClip() {
+    auto clip = std::make_shared<pf::Clip>();
+    clip->setTotalFrames(3);
+    const pf::Color colours[] = {kRed, kGreen, kBlue};
+    for (int i = 0; i < 3; ++i) {
+        auto s = rect(0, 0, 100, 100, colours[i]);
+        clip->addChild(s);
+        std::vector<pf::ChildPose> poses(3);
+        for (int f = 0; f < 3; ++f) poses[f].present = f == i;
+        clip->addTrack(s.get(), poses);
+    }
+    auto box = rect(20, 20, 60, 60, {0, 0, 0, 255});
+    box->drawn = false;
+    clip->addChild(box);
+    return clip;
+}
+
+TEST_F(ScreenshotTest, ContactSheetShowsEachFrameInItsOwnCell) {
+    auto clip = threeFrameClip();
+    clip->gotoAndStop(2);
+    ASSERT_TRUE(pf::saveContactSheet(*clip, path("sheet.png")));
+    EXPECT_EQ(clip->currentFrame(), 2);
+    EXPECT_FALSE(clip->isPlaying());
+
+    PngPixels png(path("sheet.png"));
+    ASSERT_TRUE(png.loaded());
+    // Where each colour lies on the sheet, on average.
+    const pf::Color colours[] = {kRed, kGreen, kBlue, pf::kCollisionBoxColor};
+    double sx[4] = {}, sy[4] = {}, n[4] = {};
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x)
+            for (int c = 0; c < 4; ++c)
+                if (near(png.at(x, y), colours[c], 0)) {
+                    sx[c] += x;
+                    sy[c] += y;
+                    ++n[c];
+                }
+    for (int c = 0; c < 4; ++c) ASSERT_GT(n[c], 0) << "colour " << c;
+    const double midX = png.width() / 2.0, midY = png.height() / 2.0;
+    // Frame 1 top left, frame 2 top right, frame 3 bottom left; boxes in all three.
+    EXPECT_LT(sx[0] / n[0], midX);
+    EXPECT_LT(sy[0] / n[0], midY);
+    EXPECT_GT(sx[1] / n[1], midX);
+    EXPECT_LT(sy[1] / n[1], midY);
+    EXPECT_LT(sx[2] / n[2], midX);
+    EXPECT_GT(sy[2] / n[2], midY);
+    EXPECT_NEAR(n[0], n[1], n[0] * 0.01);
+    EXPECT_GT(n[3], 3 * 60 * 4 * pf::kCollisionBoxLine * 0.9);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// The real window host on a private X server: it opens, ticks, draws the game's state and
+// saves a picture of the window; it also ends when the game asks to exit.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "platform/sdl/window_host.h"
+#include "platform/silent_sound.h"
+#include "tests/hosts/png_pixels.h"
+#include "tests/hosts/xvfb_server.h"
+
+namespace {
+
+using hosts_support::describe;
+using hosts_support::near;
+using hosts_support::PngPixels;
+using hosts_support::XvfbServer;
+
+constexpr pf::Color kBackdrop{30, 60, 90, 255};
+constexpr pf::Color kBefore{200, 200, 200, 255};
+constexpr pf::Color kAfter{250, 120, 0, 255};
+
+std::shared_ptr<pf::Shape> rect(double x, double y, double w, double h, pf::Color c) {
+    auto s = std::make_shared<pf::Shape>();
+    pf::Primitive p;
+    p.x = x;
+    p.y = y;
+    p.w = w;
+    p.h = h;
+    p.fill = c;
+    s->primitives.push_back(p);
+    return s;
+}
+
+// Runs `body` in a child process with the X server as its display; returns its exit code,
+// or -1 when it had to be stopped.
+int inChild(const std::string& display, const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setenv("DISPLAY", display.c_str(), 1);
+        ::setenv("SDL_VIDEODRIVER", "x11", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ::_exit(body());
+    }
+    // A guard against a loop that never ends, not a measure of speed.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int status = 0;
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The stage: a backdrop and a centre square that turns orange once the game has ticked.
+int runGame(const pf::WindowOptions& opts, long exitAtFrame) {
+    pf::AppConfig config;
+    config.sound = std::make_unique<pf::SilentSound>(".");
+    pf::App app(std::move(config));
+    app.stage().addChild(rect(0, 0, 1600, 900, kBackdrop));
+    auto square = rect(600, 250, 400, 400, kBefore);
+    app.stage().addChild(square);
+    square->onFrame("paint", [&app, s = square.get(), exitAtFrame] {
+        if (app.frame() >= 3) s->primitives[0].fill = kAfter;
+        if (exitAtFrame > 0 && static_cast<long>(app.frame()) >= exitAtFrame) app.device().exit();
+    });
+    return pf::runWindowHost(app, opts);
+}
+
+class WindowSmokeTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (XvfbServer::binary().empty()) GTEST_SKIP() << "Xvfb is not installed";
+        ASSERT_TRUE(server.start()) << "Xvfb did not start";
+        shot = (std::filesystem::temp_directory_path() /
+                ("commando-window-" + std::to_string(::getpid()) + ".png"))
+                   .string();
+        std::filesystem::remove(shot);
+    }
+    void TearDown() override { std::filesystem::remove(shot); }
+
+    // The window's picture: orange in the middle, the backdrop at the corners.
+    void expectGameDrawn(int width, int height) {
+        PngPixels png(shot);
+        ASSERT_TRUE(png.loaded()) << "no screenshot at " << shot;
+        ASSERT_EQ(png.width(), width);
+        ASSERT_EQ(png.height(), height);
+        EXPECT_TRUE(near(png.at(width / 2, height / 2), kAfter, 2))
+            << describe(png.at(width / 2, height / 2));
+        EXPECT_TRUE(near(png.at(5, 5), kBackdrop, 2)) << describe(png.at(5, 5));
+        EXPECT_TRUE(near(png.at(width - 5, height - 5), kBackdrop, 2));
+    }
+
+    XvfbServer server;
+    std::string shot;
+};
+
+TEST_F(WindowSmokeTest, RunsForTwoSecondsAndSavesTheWindow) {
+    pf::WindowOptions opts;
+    opts.maxSeconds = 2;
+    opts.screenshotPath = shot;
+    EXPECT_EQ(inChild(server.display(), [&] { return runGame(opts, 0); }), 0);
+    expectGameDrawn(1280, 720);
+}
+
+TEST_F(WindowSmokeTest, EndsWhenTheGameAsksToExit) {
+    pf::WindowOptions opts;
+    opts.width = 960;
+    opts.height = 400;
+    opts.maxSeconds = 300;  // far beyond the guard: only the exit request can end it in time
+    opts.screenshotPath = shot;
+    EXPECT_EQ(inChild(server.display(), [&] { return runGame(opts, 10); }), 0);
+    expectGameDrawn(960, 400);
+}
+
+}  // namespace
