@@ -6,6 +6,7 @@
 #include "platform/headless/screenshot.h"
 #include "platform/render.h"
 #include "tests/hosts/png_pixels.h"
+#include "tests/support/shapes.h"
 #include "tests/support/app_fixture.h"
 
 namespace {
@@ -20,17 +21,7 @@ constexpr pf::Color kRed{255, 0, 0, 255};
 constexpr pf::Color kGreen{0, 255, 0, 255};
 constexpr pf::Color kBlue{0, 0, 255, 255};
 
-std::shared_ptr<pf::Shape> rect(double x, double y, double w, double h, pf::Color c) {
-    auto s = std::make_shared<pf::Shape>();
-    pf::Primitive p;
-    p.x = x;
-    p.y = y;
-    p.w = w;
-    p.h = h;
-    p.fill = c;
-    s->primitives.push_back(p);
-    return s;
-}
+using testing_support::rect;
 
 class ScreenshotTest : public testing_support::AppTest {
   protected:

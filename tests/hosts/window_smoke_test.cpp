@@ -13,6 +13,7 @@
 #include "platform/sdl/window_host.h"
 #include "platform/silent_sound.h"
 #include "tests/hosts/png_pixels.h"
+#include "tests/support/shapes.h"
 #include "tests/hosts/xvfb_server.h"
 
 namespace {
@@ -26,17 +27,7 @@ constexpr pf::Color kBackdrop{30, 60, 90, 255};
 constexpr pf::Color kBefore{200, 200, 200, 255};
 constexpr pf::Color kAfter{250, 120, 0, 255};
 
-std::shared_ptr<pf::Shape> rect(double x, double y, double w, double h, pf::Color c) {
-    auto s = std::make_shared<pf::Shape>();
-    pf::Primitive p;
-    p.x = x;
-    p.y = y;
-    p.w = w;
-    p.h = h;
-    p.fill = c;
-    s->primitives.push_back(p);
-    return s;
-}
+using testing_support::rect;
 
 // Runs `body` in a child process with the X server as its display; returns its exit code,
 // or -1 when it had to be stopped.

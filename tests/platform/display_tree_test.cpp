@@ -4,21 +4,13 @@
 #include <set>
 
 #include "tests/support/app_fixture.h"
+#include "tests/support/shapes.h"
 
 namespace {
 
 using testing_support::AppTest;
 
-std::shared_ptr<pf::Shape> box(double x, double y, double w, double h) {
-    auto s = std::make_shared<pf::Shape>();
-    pf::Primitive p;
-    p.x = x;
-    p.y = y;
-    p.w = w;
-    p.h = h;
-    s->primitives.push_back(p);
-    return s;
-}
+using testing_support::rect;
 
 using DisplayTreeTest = AppTest;
 
@@ -42,14 +34,14 @@ TEST_F(DisplayTreeTest, BoundsTable) {
         {"plain child",
          [] {
              auto c = std::make_shared<pf::Container>();
-             c->addChild(box(0, 0, 100, 50));
+             c->addChild(rect(0, 0, 100, 50));
              return c;
          },
          100, 50},
         {"hidden child still counts",
          [] {
              auto c = std::make_shared<pf::Container>();
-             auto b = box(0, 0, 100, 50);
+             auto b = rect(0, 0, 100, 50);
              b->setVisible(false);
              c->addChild(b);
              return c;
@@ -58,25 +50,25 @@ TEST_F(DisplayTreeTest, BoundsTable) {
         {"rotated child extends the box",
          [] {
              auto c = std::make_shared<pf::Container>();
-             auto b = box(0, 0, 100, 0);
+             auto b = rect(0, 0, 100, 0);
              b->setRotation(90);
              c->addChild(b);
-             c->addChild(box(0, 0, 10, 10));
+             c->addChild(rect(0, 0, 10, 10));
              return c;
          },
          10, 100},
         {"empty marker with one flash",
          [] {
              auto marker = std::make_shared<pf::Container>();
-             marker->addChild(box(-5, -5, 30, 10));
+             marker->addChild(rect(-5, -5, 30, 10));
              return marker;
          },
          30, 10},
         {"child added then removed",
          [] {
              auto c = std::make_shared<pf::Container>();
-             c->addChild(box(0, 0, 10, 10));
-             auto far = box(500, 0, 10, 10);
+             c->addChild(rect(0, 0, 10, 10));
+             auto far = rect(500, 0, 10, 10);
              c->addChild(far);
              c->removeChild(far.get());
              return c;
@@ -85,8 +77,8 @@ TEST_F(DisplayTreeTest, BoundsTable) {
         {"timeline-absent child does not count",
          [] {
              auto c = std::make_shared<pf::Container>();
-             c->addChild(box(0, 0, 10, 10));
-             auto gone = box(500, 0, 10, 10);
+             c->addChild(rect(0, 0, 10, 10));
+             auto gone = rect(500, 0, 10, 10);
              gone->setTimelineAbsent(true);
              c->addChild(gone);
              return c;
@@ -102,7 +94,7 @@ TEST_F(DisplayTreeTest, BoundsTable) {
 
 TEST_F(DisplayTreeTest, MirroredFigureKeepsChildMeasuresAndFlipsItsBoxInStageSpace) {
     auto figure = std::make_shared<pf::Container>();
-    auto ghost = box(10, -100, 40, 100);
+    auto ghost = rect(10, -100, 40, 100);
     figure->addChild(ghost);
     figure->setPosition(500, 300);
     figure->setScaleX(-1);
@@ -116,9 +108,9 @@ TEST_F(DisplayTreeTest, MirroredFigureKeepsChildMeasuresAndFlipsItsBoxInStageSpa
 
 TEST_F(DisplayTreeTest, OverlapIgnoresVisibilityAndWorksOffTheDisplay) {
     auto root = std::make_shared<pf::Container>();
-    auto a = box(0, 0, 10, 10);
-    auto b = box(5, 5, 10, 10);
-    auto touching = box(10, 0, 10, 10);
+    auto a = rect(0, 0, 10, 10);
+    auto b = rect(5, 5, 10, 10);
+    auto touching = rect(10, 0, 10, 10);
     b->setVisible(false);
     root->addChild(a);
     root->addChild(b);

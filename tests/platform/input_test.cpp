@@ -4,21 +4,13 @@
 #include <algorithm>
 
 #include "tests/support/app_fixture.h"
+#include "tests/support/shapes.h"
 
 namespace {
 
 using testing_support::AppTest;
 
-std::shared_ptr<pf::Shape> box(double x, double y, double w, double h) {
-    auto s = std::make_shared<pf::Shape>();
-    pf::Primitive p;
-    p.x = x;
-    p.y = y;
-    p.w = w;
-    p.h = h;
-    s->primitives.push_back(p);
-    return s;
-}
+using testing_support::rect;
 
 class InputTest : public AppTest {
   protected:
@@ -26,13 +18,13 @@ class InputTest : public AppTest {
         AppTest::SetUp();
         level = std::make_shared<pf::Container>();
         level->setIsRoot(true);
-        level->addChild(box(0, 0, 1600, 900));  // the level's art everywhere
+        level->addChild(rect(0, 0, 1600, 900));  // the level's art everywhere
         joystick = std::make_shared<pf::Container>();
         joystick->setPosition(200, 700);
-        knob = box(-40, -40, 80, 80);
+        knob = rect(-40, -40, 80, 80);
         joystick->addChild(knob);
         jump = std::make_shared<pf::Container>();
-        jump->addChild(box(1400, 700, 150, 150));
+        jump->addChild(rect(1400, 700, 150, 150));
         level->addChild(joystick);
         level->addChild(jump);
         stage().addChild(level);
@@ -106,7 +98,7 @@ TEST_F(InputTest, ReleaseOverNothingDoesNotReachTheLevel) {
 
 TEST_F(InputTest, ArtOnTopBlocksWhatLiesUnder) {
     auto cover = std::make_shared<pf::Container>();
-    cover->addChild(box(0, 0, 1600, 900));
+    cover->addChild(rect(0, 0, 1600, 900));
     stage().addChild(cover);
     app->touchDown(0, 200, 700);
     EXPECT_TRUE(take().empty());
