@@ -1,0 +1,84 @@
+// Parsing of the executable's options.
+#include "shell/command_line.h"
+
+#include <stdexcept>
+
+namespace commando {
+
+const char* usage() {
+    return "usage: commando [options]\n"
+           "  --headless            run without window or audio on a virtual clock\n"
+           "  --frames N            stop after N frames (headless)\n"
+           "  --seed S              seed of the random generator (default 1)\n"
+           "  --input FILE          scripted input, one event a line (headless)\n"
+           "  --trace FILE          one JSON object per frame (headless)\n"
+           "  --screenshot N:FILE   save frame N as PNG (headless; repeatable)\n"
+           "  --save-dir DIR        folder of the save record\n"
+           "  --lang CODE           device language (two letters)\n"
+           "  --arch NAME           processor architecture reported (default ARM)\n"
+           "  --open NAME           open module NAME once the menu is up\n"
+           "  --preview SYMBOL --out FILE.png   contact sheet of an art symbol\n";
+}
+
+namespace {
+long toLong(const std::string& opt, const std::string& v) {
+    size_t used = 0;
+    long n = 0;
+    try {
+        n = std::stol(v, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != v.size() || n < 0)
+        throw std::runtime_error(opt + " needs a whole number, not '" + v + "'");
+    return n;
+}
+}  // namespace
+
+CommandLine parseCommandLine(int argc, char** argv) {
+    CommandLine c;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) throw std::runtime_error(a + " needs a value");
+            return argv[++i];
+        };
+        if (a == "--headless")
+            c.headless = true;
+        else if (a == "--frames")
+            c.frames = toLong(a, value());
+        else if (a == "--seed")
+            c.seed = static_cast<unsigned long long>(toLong(a, value()));
+        else if (a == "--input")
+            c.inputFile = value();
+        else if (a == "--trace")
+            c.traceFile = value();
+        else if (a == "--save-dir")
+            c.saveDir = value();
+        else if (a == "--lang")
+            c.lang = value();
+        else if (a == "--arch")
+            c.arch = value();
+        else if (a == "--open")
+            c.open = value();
+        else if (a == "--preview")
+            c.preview = value();
+        else if (a == "--out")
+            c.out = value();
+        else if (a == "--screenshot") {
+            const std::string v = value();
+            const auto colon = v.find(':');
+            if (colon == std::string::npos || colon + 1 == v.size())
+                throw std::runtime_error("--screenshot needs N:FILE, not '" + v + "'");
+            c.screenshots.emplace_back(toLong(a, v.substr(0, colon)), v.substr(colon + 1));
+        } else if (a == "--help" || a == "-h")
+            c.help = true;
+        else
+            throw std::runtime_error("unknown option '" + a + "'");
+    }
+    if (!c.preview.empty() && c.out.empty())
+        throw std::runtime_error("--preview needs --out FILE.png");
+    return c;
+}
+
+}  // namespace commando

@@ -1,0 +1,31 @@
+// Options of the commando executable.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace commando {
+
+struct CommandLine {
+    bool headless = false;
+    long frames = 0;
+    unsigned long long seed = 1;
+    std::string inputFile;
+    std::string traceFile;
+    std::string saveDir;
+    std::optional<std::string> lang;
+    std::string arch = "ARM";
+    std::vector<std::pair<long, std::string>> screenshots;
+    std::string open;
+    std::string preview;
+    std::string out;
+    bool help = false;
+};
+
+// Throws std::runtime_error with a message for the user.
+CommandLine parseCommandLine(int argc, char** argv);
+const char* usage();
+
+}  // namespace commando

@@ -1,0 +1,115 @@
+// commando: picks the host (window or headless), builds the app and puts the shell on stage.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+
+#include "platform/app.h"
+#include "platform/art/library.h"
+#include "platform/headless/screenshot.h"
+#include "platform/headless_run.h"
+#include "platform/sdl/device_info.h"
+#include "platform/sdl/mixer_sound.h"
+#include "platform/sdl/window_host.h"
+#include "platform/silent_sound.h"
+#include "platform/store.h"
+#include "shell/command_line.h"
+#include "shell/shell.h"
+
+namespace {
+
+std::filesystem::path gameFolder() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path() : exe.parent_path();
+}
+
+std::unique_ptr<pf::SoundBackend> makeSound(const commando::CommandLine& cl,
+                                            const std::filesystem::path& assets) {
+    if (!cl.headless) {
+        std::string error;
+        if (auto mixer = pf::MixerSound::open(assets, error)) return mixer;
+        std::cerr << "commando: no sound (" << error << "); playing silently\n";
+    }
+    return std::make_unique<pf::SilentSound>(assets);
+}
+
+int preview(pf::App& app, const commando::CommandLine& cl) {
+    auto clip = pf::art::library().create(cl.preview);
+    (void)app;
+    if (!pf::saveContactSheet(*clip, cl.out)) {
+        std::cerr << "commando: could not write " << cl.out << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int headless(pf::App& app, const commando::CommandLine& cl) {
+    pf::HeadlessRun run;
+    run.frames = cl.frames;
+    if (!cl.inputFile.empty()) {
+        std::ifstream in(cl.inputFile);
+        if (!in) throw std::runtime_error("cannot read input file " + cl.inputFile);
+        run.input = pf::parseScriptInput(in, cl.inputFile);
+    }
+    std::ofstream trace;
+    if (!cl.traceFile.empty()) {
+        trace.open(cl.traceFile);
+        if (!trace) throw std::runtime_error("cannot write trace file " + cl.traceFile);
+        run.trace = &trace;
+    }
+    std::multimap<long, std::string> shots(cl.screenshots.begin(), cl.screenshots.end());
+    bool shotsOk = true;
+    run.afterFrame = [&](long frame) {
+        auto [from, to] = shots.equal_range(frame);
+        for (auto it = from; it != to; ++it)
+            if (!pf::saveScreenshot(app, it->second)) {
+                std::cerr << "commando: could not write " << it->second << "\n";
+                shotsOk = false;
+            }
+    };
+    pf::runHeadless(app, run);
+    return shotsOk ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const commando::CommandLine cl = commando::parseCommandLine(argc, argv);
+        if (cl.help) {
+            std::cout << commando::usage();
+            return 0;
+        }
+        const auto folder = gameFolder();
+        const bool windowed = !cl.headless && cl.preview.empty();
+        if (!cl.saveDir.empty())
+            pf::SharedObject::setFolder(cl.saveDir);
+        else if (windowed)
+            pf::SharedObject::setFolder(pf::sdlPrefPath());
+
+        pf::AppConfig config;
+        config.moduleDir = folder / "modules";
+        config.assetDir = folder / "assets";
+        config.seed = cl.seed;
+        config.sound = makeSound(cl, config.assetDir);
+        pf::App app(std::move(config));
+        app.device().setCpuArchitecture(cl.arch);
+        app.device().setLanguage(cl.lang ? *cl.lang
+                                         : (windowed ? pf::sdlPreferredLanguage() : "en"));
+
+        if (!cl.preview.empty()) return preview(app, cl);
+
+        commando::ShellOptions shell;
+        shell.openOnStart = cl.open;
+        app.stage().addChild(commando::makeShell(shell));
+        if (cl.headless) return headless(app, cl);
+        return pf::runWindowHost(app, pf::WindowOptions{});
+    } catch (const std::exception& e) {
+        std::cerr << "commando: " << e.what() << "\n" << commando::usage();
+        return 2;
+    }
+}

@@ -1,0 +1,124 @@
+// A fresh shell per test: its own app, an empty save folder, the shell's own art, and the
+// test modules "bolum_07" and "endless_1" (tests/modules/closing_probe.h) beside it.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/art/library.h"
+#include "platform/store.h"
+#include "shell/shell.h"
+#include "tests/support/app_fixture.h"
+
+namespace shell_tests {
+
+class ShellTest : public testing_support::AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        folder = std::filesystem::temp_directory_path() /
+                 ("commando-shell-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        pf::SharedObject::closeAll();
+        pf::SharedObject::setFolder(folder);
+        const std::filesystem::path artDir = std::string(COMMANDO_SOURCE_DIR) + "/assets/art";
+        art = pf::art::Library{};
+        art.loadFile(artDir / "palette.json");
+        art.loadFile(artDir / "shell.json");
+    }
+    void TearDown() override {
+        shell.reset();
+        AppTest::TearDown();
+        pf::SharedObject::closeAll();
+        std::filesystem::remove_all(folder);
+    }
+
+    // A new app whose module folder is empty, so that every load fails.
+    void withoutModules() {
+        const auto empty = folder / "no-modules";
+        std::filesystem::create_directories(empty);
+        app.reset();
+        auto backend = std::make_unique<testing_support::RecordingSound>();
+        sound = backend.get();
+        pf::AppConfig config;
+        config.moduleDir = empty;
+        config.assetDir = std::string(COMMANDO_SOURCE_DIR) + "/assets";
+        config.sound = std::move(backend);
+        app = std::make_unique<pf::App>(std::move(config));
+    }
+    // The shell's topmost child as a clip (a loading clip, while one shows).
+    pf::Clip* topClip() {
+        auto& root = shellRoot();
+        return dynamic_cast<pf::Clip*>(root.getChildAt(root.numChildren() - 1));
+    }
+
+    // The save record as the game sees it (also before the shell exists).
+    pf::StorePtr save() { return pf::SharedObject::getLocal("vornData", "/"); }
+    // What the test modules read and write.
+    pf::StorePtr probe() { return pf::SharedObject::getLocal("shellProbe"); }
+
+    void start(commando::ShellOptions options = {}) {
+        options.art = &art;
+        shell = commando::makeShell(options);
+        stage().addChild(shell);
+    }
+    // Every key present, with the given highest level.
+    void startWithBolumNo(pf::StoreValue bolumNo) {
+        auto s = save();
+        s->set("simdikiBolum", std::string("bolum_01"));
+        s->set("bolumNo", std::move(bolumNo));
+        for (const char* k : {"barrelNo", "blockNo", "checkPoint", "score", "best"})
+            s->set(k, int64_t{1});
+        start();
+    }
+
+    nlohmann::json traced() {
+        nlohmann::json out;
+        app->trace(out);
+        return out;
+    }
+    std::vector<int> armedCards() { return traced()["armedCards"].get<std::vector<int>>(); }
+
+    pf::Container& shellRoot() { return *std::dynamic_pointer_cast<pf::Container>(shell); }
+    pf::Clip& strip() { return *shellRoot().childAs<pf::Clip>("backgroundMc"); }
+    pf::Clip& child(const std::string& name) { return *strip().childAs<pf::Clip>(name); }
+    pf::Clip& card(int n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "bolum_%02d", n);
+        return child(name);
+    }
+
+    // A finger pressed and lifted on the middle of what an object draws.
+    void press(const pf::DisplayObject& o) {
+        const pf::Rect r = o.getBounds(nullptr);
+        const double x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+        app->touchDown(0, x, y);
+        app->touchUp(0, x, y);
+        app->tick();
+    }
+    void toLevelSelect() {
+        press(child("but_play"));
+        ticks(31);
+    }
+    // Ticks until the trace field has the value; returns the frames taken (-1: never).
+    int ticksUntil(const std::string& field, const nlohmann::json& value, int limit = 200) {
+        for (int n = 1; n <= limit; ++n) {
+            app->tick();
+            if (traced()[field] == value) return n;
+        }
+        return -1;
+    }
+
+    std::filesystem::path folder;
+    pf::art::Library art;
+    pf::DisplayPtr shell;
+};
+
+}  // namespace shell_tests
