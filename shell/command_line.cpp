@@ -17,7 +17,9 @@ const char* usage() {
            "  --lang CODE           device language (two letters)\n"
            "  --arch NAME           processor architecture reported (default ARM)\n"
            "  --open NAME           open module NAME once the menu is up\n"
-           "  --preview SYMBOL --out FILE.png   contact sheet of an art symbol\n";
+           "  --preview SYMBOL --out FILE.png   contact sheet of an art symbol\n"
+           "  --quit-after SECONDS  end the window run by itself (smoke tests)\n"
+           "  --window-screenshot FILE   save the window's last picture as PNG\n";
 }
 
 namespace {
@@ -65,6 +67,10 @@ CommandLine parseCommandLine(int argc, char** argv) {
             c.preview = value();
         else if (a == "--out")
             c.out = value();
+        else if (a == "--quit-after")
+            c.quitAfter = static_cast<double>(toLong(a, value()));
+        else if (a == "--window-screenshot")
+            c.windowScreenshot = value();
         else if (a == "--screenshot") {
             const std::string v = value();
             const auto colon = v.find(':');

@@ -21,6 +21,8 @@ struct CommandLine {
     std::string open;
     std::string preview;
     std::string out;
+    double quitAfter = 0;          // window: end by itself after this many seconds
+    std::string windowScreenshot;  // window: save the last picture here at the end
     bool help = false;
 };
 

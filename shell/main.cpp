@@ -27,9 +27,8 @@ std::filesystem::path gameFolder() {
     return ec ? std::filesystem::current_path() : exe.parent_path();
 }
 
-std::unique_ptr<pf::SoundBackend> makeSound(const commando::CommandLine& cl,
-                                            const std::filesystem::path& assets) {
-    if (!cl.headless) {
+std::unique_ptr<pf::SoundBackend> makeSound(bool windowed, const std::filesystem::path& assets) {
+    if (windowed) {
         std::string error;
         if (auto mixer = pf::MixerSound::open(assets, error)) return mixer;
         std::cerr << "commando: no sound (" << error << "); playing silently\n";
@@ -95,7 +94,7 @@ int main(int argc, char** argv) {
         config.moduleDir = folder / "modules";
         config.assetDir = folder / "assets";
         config.seed = cl.seed;
-        config.sound = makeSound(cl, config.assetDir);
+        config.sound = makeSound(windowed, config.assetDir);
         pf::App app(std::move(config));
         app.device().setCpuArchitecture(cl.arch);
         app.device().setLanguage(cl.lang ? *cl.lang
@@ -107,7 +106,10 @@ int main(int argc, char** argv) {
         shell.openOnStart = cl.open;
         app.stage().addChild(commando::makeShell(shell));
         if (cl.headless) return headless(app, cl);
-        return pf::runWindowHost(app, pf::WindowOptions{});
+        pf::WindowOptions window;
+        window.maxSeconds = cl.quitAfter;
+        window.screenshotPath = cl.windowScreenshot;
+        return pf::runWindowHost(app, window);
     } catch (const std::exception& e) {
         std::cerr << "commando: " << e.what() << "\n" << commando::usage();
         return 2;

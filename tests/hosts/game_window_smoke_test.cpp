@@ -1,0 +1,42 @@
+// The real game in a real window: it opens the menu under a private X server.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/hosts/png_pixels.h"
+#include "tests/hosts/xvfb_server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using hosts_support::PngPixels;
+using hosts_support::XvfbServer;
+
+TEST(GameWindowSmoke, OpensTheMenuInAWindow) {
+    if (XvfbServer::binary().empty()) GTEST_SKIP() << "Xvfb is not installed";
+    XvfbServer server;
+    ASSERT_TRUE(server.start()) << "Xvfb did not start";
+    const fs::path dir =
+        fs::temp_directory_path() / ("commando-game-window-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path shot = dir / "window.png";
+    const std::string cmd =
+        "DISPLAY=" + server.display() +
+        " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " COMMANDO_GAME_DIR "/commando --save-dir " +
+        (dir / "save").string() + " --quit-after 3 --window-screenshot " + shot.string();
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    PngPixels png(shot.string());
+    ASSERT_TRUE(png.loaded()) << "no window picture";
+    // The menu's sky is blue at the top left; a black or empty window would fail this.
+    const pf::Color sky = png.at(20, 20);
+    EXPECT_GT(sky.b, sky.r);
+    EXPECT_TRUE(fs::exists(dir / "save" / "vornData.json"));
+    fs::remove_all(dir);
+}
+
+}  // namespace
