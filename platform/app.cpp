@@ -46,7 +46,7 @@ App::App(AppConfig config) : config_(std::move(config)), rng_(config_.seed) {
 App::~App() {
     for (auto& m : modules_) m->alive_ = false;
     queue_.clear();
-    frameEntries_.clear();
+    dropFrameEntries([](const FrameEntry&) { return true; });
     tweens_.reset();
     for (auto& c : channels_) c->voice_ = -1;
     channels_.clear();
@@ -170,7 +170,7 @@ void App::offFrame(EventTarget* target, const std::string& key) {
     auto it = std::find_if(frameEntries_.begin(), frameEntries_.end(),
                            [&](const auto& e) { return e->target == target && e->key == key; });
     if (it == frameEntries_.end()) return;
-    (*it)->removed = true;
+    auto dying = std::move(*it);  // dies after the erase: it may take its object with it
     frameEntries_.erase(it);
 }
 
@@ -185,11 +185,16 @@ size_t App::frameHandlerCount() const {
 
 void App::forgetTarget(EventTarget* target) {
     for (auto& e : frameEntries_)
-        if (e->target == target) {
-            e->target = nullptr;
-            e->removed = true;
-        }
-    std::erase_if(frameEntries_, [](const auto& e) { return e->target == nullptr; });
+        if (e->target == target) e->target = nullptr;
+    dropFrameEntries([](const FrameEntry& e) { return e.target == nullptr; });
+}
+
+void App::dropFrameEntries(const std::function<bool(const FrameEntry&)>& doomed) {
+    // An entry may hold the last reference to its object, whose destructor comes back here
+    // through forgetTarget: the list must be whole again before any entry dies.
+    std::vector<std::shared_ptr<FrameEntry>> kept, dropped;
+    for (auto& e : frameEntries_) (doomed(*e) ? dropped : kept).push_back(std::move(e));
+    frameEntries_ = std::move(kept);
 }
 
 void App::deliverFrame() {
@@ -306,9 +311,7 @@ void App::loadModule(ModuleLoader* loader, const std::string& name) {
 void App::unloadModule(Module* m) {
     if (!m || !m->alive_) return;
     m->alive_ = false;
-    for (auto& e : frameEntries_)
-        if (e->owner == m) e->removed = true;
-    std::erase_if(frameEntries_, [&](const auto& e) { return e->owner == m; });
+    dropFrameEntries([&](const FrameEntry& e) { return e.owner == m; });
     tweens_->killOwnedBy(m);
     std::erase_if(timers_, [&](Timer* t) { return t->owner() == m; });
     auto all = channels_;
@@ -350,8 +353,7 @@ void App::releaseDeadModules() {
         // The module's code stays mapped: classes it registered and statics of the level
         // runtime it pulled in may still be used by the next load.
         if (m->live_ != 0)
-            std::fprintf(stderr, "module %s: %ld objects outlive it\n", m->name_.c_str(),
-                         m->live_);
+            std::fprintf(stderr, "module %s: %ld objects outlive it\n", m->name_.c_str(), m->live_);
     }
 }
 

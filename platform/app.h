@@ -133,8 +133,9 @@ class App {
         std::string key;
         std::function<void()> fn;
         Module* owner;
-        bool removed = false;
     };
+
+    void dropFrameEntries(const std::function<bool(const FrameEntry&)>& doomed);
 
     AppConfig config_;
     std::unique_ptr<SoundBackend> sound_;
