@@ -46,7 +46,7 @@ std::optional<Library::Document> Library::readDocument(const std::filesystem::pa
     try {
         // Comments are allowed: these files are written by hand.
         return Document{file, nlohmann::json::parse(text.str(), nullptr, true, true)};
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // also a number beyond a double
         problems.add(file.string() + ": not valid JSON: " + plainJsonMessage(e.what()));
         return std::nullopt;
     }

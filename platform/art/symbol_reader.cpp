@@ -12,6 +12,10 @@ namespace {
 // Collision boxes are drawn in this colour when the debug overlay shows them.
 constexpr pf::Color kBoxColor{255, 0, 255, 90};
 
+// Far beyond any authored timeline. Every layer keeps a pose per frame, so a damaged count
+// must not size them.
+constexpr int kMaxFrames = 1000;
+
 struct Context {
     const Palette& palette;
     const NamedShapes& shapes;
@@ -354,6 +358,10 @@ std::optional<Symbol> readSymbol(const std::string& name, const nlohmann::json& 
     if (auto frames = f.integer("frames")) {
         if (*frames < 1) {
             f.fault("\"frames\" must be at least 1");
+            return std::nullopt;
+        }
+        if (*frames > kMaxFrames) {
+            f.fault("\"frames\" must be at most " + std::to_string(kMaxFrames));
             return std::nullopt;
         }
         symbol.frames = *frames;

@@ -189,7 +189,7 @@ TiledMap TiledMap::load(const std::filesystem::path& path) {
     json doc;
     try {
         doc = json::parse(text.str());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // also a number beyond a double
         std::string what = e.what();
         auto close = what.find("] ");
         throw ArtError(file + ": not valid JSON: " +

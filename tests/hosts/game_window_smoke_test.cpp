@@ -23,8 +23,10 @@ TEST(GameWindowSmoke, OpensTheMenuInAWindow) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path shot = dir / "window.png";
+    // X11, D-Bus and the GL driver keep allocations until exit; leaks of our own code are
+    // checked by every other test, which run without a window.
     const std::string cmd =
-        "DISPLAY=" + server.display() +
+        "ASAN_OPTIONS=detect_leaks=0 DISPLAY=" + server.display() +
         " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " COMMANDO_GAME_DIR "/commando --save-dir " +
         (dir / "save").string() + " --quit-after 3 --window-screenshot " + shot.string();
     const int status = std::system(cmd.c_str());

@@ -1,0 +1,28 @@
+// The bomb thrower: stands, turns to face the commando and throws bombs at him by chance.
+// Unlike the other actors he sets himself up the first time he is put in any container, on
+// the display or not, and only then.
+#pragma once
+
+#include <string>
+
+#include "actors/bomb_thrower.h"
+
+namespace commando {
+
+class bomberTerrorMc : public BombThrower {
+  public:
+    bomberTerrorMc();
+
+    pf::ChannelPtr& bomberTerrorSoundChannel() const { return classChannel(); }
+
+  protected:
+    std::string kindTag() const override { return "bomberTerror"; }
+    bool revivesCommando() const override { return true; }
+    void setUp() override;
+    Launch launch() const override;
+
+  private:
+    void act();
+};
+
+}  // namespace commando

@@ -1,0 +1,20 @@
+// The door `kapiTerrorMc` that level 6's map places: shut until the commando comes within
+// 600 of it (or passes it), then open for good, with its sound once.
+#pragma once
+
+#include "platform/clip.h"
+#include "platform/sound.h"
+
+namespace commando {
+
+class KapiTerrorMc : public pf::Clip {
+  public:
+    KapiTerrorMc();
+
+    pf::SoundPtr kapiSound;
+
+  private:
+    void act();
+};
+
+}  // namespace commando

@@ -1,0 +1,21 @@
+// The walking swordsman: closes in on the commando from up to 1000 to his right.
+#pragma once
+
+#include <string>
+
+#include "actors/swordsman.h"
+
+namespace commando {
+
+class kilicliMc : public Swordsman {
+  public:
+    kilicliMc();
+
+    pf::ChannelPtr& kilicliSoundChannel() const { return classChannel(); }
+
+  protected:
+    std::string kindTag() const override { return "kilicli"; }
+    void jumpAndWalk() override;
+};
+
+}  // namespace commando

@@ -1,0 +1,17 @@
+// The commando's face `orvel_into_15`: eyes open on frame 1, and now and then a blink that
+// plays through the clip and comes back to rest on frame 1.
+#pragma once
+
+#include "platform/clip.h"
+
+namespace commando {
+
+class OrvelInto15 : public pf::Clip {
+  public:
+    OrvelInto15();
+
+  private:
+    void blink();
+};
+
+}  // namespace commando

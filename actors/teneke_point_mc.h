@@ -1,0 +1,24 @@
+// The cannon: stands in the world layer, where no bullet or blast reaches it, and fires
+// bombs to its front by chance for as long as the level runs, after its end too.
+#pragma once
+
+#include <string>
+
+#include "actors/bomb_thrower.h"
+
+namespace commando {
+
+class tenekePointMc : public BombThrower {
+  public:
+    tenekePointMc();
+
+  protected:
+    std::string kindTag() const override { return "teneke"; }
+    bool revivesCommando() const override { return true; }
+    void setUp() override;
+    Launch launch() const override;
+    // Its shot keeps no channel, and it shows no flash.
+    bool keepsShot() const override { return false; }
+};
+
+}  // namespace commando

@@ -1,0 +1,20 @@
+// The stationary rifleman: the rifleman without a kind tag, a keep-off distance or a walk.
+#pragma once
+
+#include "actors/terror_mc.h"
+
+namespace commando {
+
+class terrorSabMc : public terrorMc {
+  public:
+    terrorSabMc();
+
+    pf::ChannelPtr& terrorSabSoundChannel() const { return classChannel(); }
+
+  protected:
+    std::string kindTag() const override { return {}; }
+    void setUp() override;
+    void terror_walkOrNot() override;
+};
+
+}  // namespace commando

@@ -1,0 +1,17 @@
+// What the save store must do with any bytes found as a record file.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace robust {
+
+// Puts the bytes in <folder>/record.json, opens the record through SharedObject and returns
+// what the store got wrong, or an empty text:
+// - a file that is not a JSON object is set aside unchanged and the record starts empty;
+// - a file that is one is left as it was, and its record, flushed and opened again, reads
+//   back equal.
+// The folder is emptied first and becomes the store's folder.
+std::string storeFault(const std::string& bytes, const std::filesystem::path& folder);
+
+}  // namespace robust

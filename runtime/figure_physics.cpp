@@ -1,0 +1,108 @@
+// physics: one figure's pass of the world step; loseControl: the commando's death as the
+// lost outcome.
+#include "runtime/explosion.h"
+#include "runtime/level.h"
+
+namespace commando {
+namespace {
+
+// An obstacle carries a figure only while its top lies more than this below the figure's
+// origin, and stands beside it only while its top lies less than this below.
+constexpr double kLandingBand = 50;
+// A blast kills in its first five frames.
+constexpr int kLethalFrames = 5;
+
+bool overlaps(const pf::DisplayObject* a, const pf::DisplayObject* b) {
+    return a && b && a->hitTestObject(*b);
+}
+
+const pf::DisplayObject* solidBarrel(const pf::DisplayObject* barrel) {
+    return barrel && barrel->visible() ? barrel : nullptr;
+}
+
+}  // namespace
+
+void Level::physics(Figure& figure) {
+    const auto keep = figure.self();
+
+    if (figure.legs) {
+        if (figure.isWalking) {
+            figure.legs->play();
+        } else {
+            figure.legs->gotoAndStop(config.idleLegsFrame);
+        }
+    }
+
+    // `grounded` is what the previous pass left.
+    figure.setY(figure.y() + figure.gravity);
+    if (figure.grounded) {
+        figure.gravity = 0;
+    } else {
+        ++figure.gravity;
+    }
+
+    for (sayi_barrel = 1; sayi_barrel <= total_barrel; ++sayi_barrel) {
+        my_barrels = myBackground->getChildByName(barrelNames_[sayi_barrel - 1]);
+        landOn(figure, solidBarrel(my_barrels));
+        pushOutOf(figure, solidBarrel(my_barrels));
+    }
+    // Blocks come last, so only the last block can leave `grounded` true.
+    for (sayi_block = 1; sayi_block <= total_block; ++sayi_block) {
+        my_blocks = myBackground->getChildByName(blockNames_[sayi_block - 1]);
+        landOn(figure, my_blocks);
+        pushOutOf(figure, my_blocks);
+    }
+
+    beforeBlast(figure);
+
+    // Only the latest blast kills; each victim's blast replaces it, so chains run on.
+    if (boom && boom->currentFrame() <= kLethalFrames && figure.visible() &&
+        overlaps(boom.get(), figure.ghost)) {
+        boom = makeBoom();
+        figure.setVisible(false);
+        myBackground->addChild(boom);
+        boom->setPosition(figure.x(), figure.y());
+        figure.isDead = true;
+    }
+
+    const bool outcomeOpen = config.removesAfterLoss ? !youWon : !youWon && !youLost;
+    if (figure.isDead && outcomeOpen && figure.parent()) figure.parent()->removeChild(&figure);
+
+    afterRemoval(figure);
+}
+
+void Level::landOn(Figure& figure, const pf::DisplayObject* obstacle) {
+    if (obstacle && overlaps(obstacle, figure.ghostBottom) &&
+        obstacle->y() > figure.y() + kLandingBand) {
+        figure.setY(obstacle->y() - figure.ghostBottom->height() / 2);
+        figure.gravity = 0;
+        figure.grounded = true;
+    } else {
+        figure.grounded = false;
+    }
+}
+
+void Level::pushOutOf(Figure& figure, const pf::DisplayObject* obstacle) {
+    if (!obstacle || !overlaps(obstacle, figure.ghost) ||
+        !(obstacle->y() < figure.y() + kLandingBand)) {
+        return;
+    }
+    // The body box's x is its left edge in the figure, wherever the art put the box's own
+    // origin; facing left does not change it.
+    const pf::Rect body = figure.ghost->getBounds(&figure);
+    const double right = obstacle->x() + obstacle->width();
+    if (obstacle->x() > figure.x()) {
+        figure.setX(obstacle->x() - body.width() / 2);
+    } else if (right < figure.x()) {
+        // Only this side counts the body box's offset in the figure.
+        figure.setX(right + body.left + body.width() / 2);
+    }
+}
+
+void Level::loseControl(Figure& hero) {
+    if (!hero.isDead || youWon || youLost) return;
+    allowWalking = false;
+    youLoseScreen();
+}
+
+}  // namespace commando

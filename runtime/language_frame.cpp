@@ -1,0 +1,16 @@
+#include "runtime/language_frame.h"
+
+#include <array>
+
+namespace commando {
+
+int languageFrame(const std::string& code) {
+    static const std::array<const char*, 8> codes = {"en", "tr", "de", "fr",
+                                                     "it", "es", "pt", "ru"};
+    for (size_t i = 0; i < codes.size(); ++i) {
+        if (code == codes[i]) return static_cast<int>(i) + 1;
+    }
+    return 1;
+}
+
+}  // namespace commando

@@ -1,0 +1,45 @@
+// Clean-up of the effect slots: each frame, a slot whose clip shows its last frame has the
+// clip taken away and is emptied. Only the latest clip of a kind is ever taken away.
+#include "actors/chain_saw_mc.h"
+#include "runtime/effect_slot.h"
+#include "runtime/level.h"
+
+namespace commando {
+namespace {
+
+// Slots whose clips live on myBackground, in the order they are looked at. `holo` is filled
+// only in level 14 and the death slots never in the endless mode, so one list serves all.
+constexpr pf::ClipPtr Level::*kWorldSlots[] = {
+    &Level::boom,       &Level::kanEffect, &Level::kemikEffect, &Level::chainDie,
+    &Level::kilicliDie, &Level::deccalDie, &Level::qvJump,      &Level::holo,
+};
+
+void clearFromWorld(Level& level, pf::ClipPtr& slot) {
+    if (!slot || !onLastFrame(*slot)) return;
+    level.myBackground->removeChild(slot.get());
+    slot.reset();
+}
+
+}  // namespace
+
+void Level::removeItem() {
+    // The muzzle flash sits on the muzzle marker, or wherever it has been moved since.
+    if (spare && onLastFrame(*spare)) {
+        if (pf::Container* holder = spare->parent()) holder->removeChild(spare.get());
+        spare.reset();
+    }
+    for (pf::ClipPtr Level::*slot : kWorldSlots) clearFromWorld(*this, this->*slot);
+    // The chainsaw man's blood is done when its inner clip is, however long the outer one.
+    pf::ClipPtr& blood = chainSawMc::blood(*this);
+    auto* into = blood ? blood->childAs<pf::Clip>("into") : nullptr;
+    if (into && onLastFrame(*into)) {
+        myBackground->removeChild(blood.get());
+        blood.reset();
+    }
+}
+
+void Level::removeKan() {
+    clearFromWorld(*this, kan);
+}
+
+}  // namespace commando

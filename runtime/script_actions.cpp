@@ -1,0 +1,53 @@
+#include "runtime/script_actions.h"
+
+#include "platform/art/library.h"
+#include "platform/tween.h"
+#include "runtime/level.h"
+
+namespace commando {
+namespace {
+
+constexpr double kFadeSeconds = 1;
+constexpr double kLockedRecentreSeconds = 0.2;
+constexpr double kOpenRecentreSeconds = 0.5;
+
+}  // namespace
+
+void face(pf::DisplayObject& figure, Facing facing) {
+    if (facing == Facing::left) figure.setScaleX(-1);
+    if (facing == Facing::right) figure.setScaleX(1);
+}
+
+pf::ClipPtr addProp(Level& level, pf::ClipPtr& field, const std::string& symbol, double x,
+                    double y) {
+    field = pf::art::library().create(symbol);
+    level.myBackground->addChild(field);
+    field->setPosition(x, y);
+    return field;
+}
+
+void forceKill(const FigurePtr& latest) {
+    if (latest) latest->isDead = true;
+}
+
+void fadeOut(pf::DisplayObject* clip) {
+    if (clip) pf::tween(*clip, kFadeSeconds, {{pf::Prop::alpha, 0}});
+}
+
+void lockedRecentre(Level& level, double screenX, std::optional<double> newLimit) {
+    level.joyAllow = false;
+    if (newLimit) level.myBackgroundFirstWidth = *newLimit;
+    World& world = *level.myBackground;
+    pf::tween(world, kLockedRecentreSeconds,
+              {{pf::Prop::x, world.x() - level.commandoPoint.x + screenX}}, pf::Ease::standard,
+              [&level] { level.joyAllowFunc(); });
+}
+
+void openRecentre(Level& level, double screenX) {
+    if (level.commandoPoint.x <= screenX) return;
+    World& world = *level.myBackground;
+    pf::tween(world, kOpenRecentreSeconds,
+              {{pf::Prop::x, world.x() - level.commandoPoint.x + screenX}});
+}
+
+}  // namespace commando

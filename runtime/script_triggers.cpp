@@ -1,0 +1,40 @@
+#include "runtime/script_triggers.h"
+
+#include "runtime/level.h"
+
+namespace commando {
+
+bool commandoBeyond(const Level& level, double x) {
+    return level.commando->x() > x;
+}
+
+bool commandoAtLeast(const Level& level, double x) {
+    return level.commando->x() >= x;
+}
+
+bool screenBeyond(const Level& level, double x) {
+    return level.commandoPoint.x > x;
+}
+
+bool allClear(const Level& level) {
+    return level.insContainer->numChildren() == 1;
+}
+
+bool commandoAlive(const Level& level) {
+    return !level.commando->isDead;
+}
+
+bool latestDead(const FigurePtr& latest) {
+    return latest && latest->isDead;
+}
+
+bool latestIn(const pf::DisplayObject* latest, const pf::Container* container) {
+    return latest && container && container->contains(latest);
+}
+
+bool touchesCommando(const Level& level, const pf::DisplayObject* part) {
+    const pf::DisplayObject* body = level.commando->ghost;
+    return part && body && part->hitTestObject(*body);
+}
+
+}  // namespace commando

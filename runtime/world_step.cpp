@@ -1,0 +1,61 @@
+// gravityCode: the per-frame driver of a level.
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/level.h"
+
+namespace commando {
+
+void Level::gravityCode() {
+    // A pass that consumed a projectile took itself off; registering it again now makes it
+    // run from the next frame, which leaves one frame without it.
+    onFrame("bulletHitControl", [this] { bulletHitControl(); });
+    if (bombContainer) onFrame("bombHitControl", [this] { bombHitControl(); });
+
+    for (Kind kind : config.volumeKinds) {
+        const FigurePtr& latest = roster(kind);
+        if (!latest || !present(kind, *latest)) continue;
+        if (pf::SoundChannel* channel = latest->kindSoundChannel()) {
+            sesVolume(*commando, *latest, *channel);
+        }
+    }
+
+    clampCommando();
+
+    // By index, counting afresh each time: the figure behind one that leaves moves into its
+    // place and waits for the next frame.
+    for (insSay = 0; insSay < insContainer->numChildren(); ++insSay) {
+        ins = std::dynamic_pointer_cast<Figure>(insContainer->childAt(insSay));
+        if (!ins) continue;
+        physics(*ins);
+        afterPhysics(*ins);
+    }
+
+    loseControl(*commando);
+}
+
+bool Level::present(Kind kind, const Figure& figure) const {
+    if (kind == Kind::heli) return myBackground->contains(&figure);
+    return figure.parent() == insContainer.get();
+}
+
+void Level::sesVolume(const Figure& kulakAdam, const Figure& sesAdam, pf::SoundChannel& channel) {
+    double d = std::hypot(sesAdam.x() - kulakAdam.x(), sesAdam.y() - kulakAdam.y());
+    if (config.wholeDistance) d = std::floor(d);
+    currentDistance = d;
+    weaponVolume.volume = std::max(minSound, 1 - std::abs(d - distanceGrace) / minDistance);
+    channel.setSoundTransform(weaponVolume);
+}
+
+void Level::clampCommando() {
+    const Clamps& c = config.clamps;
+    if (c.top && commando->y() < 0) commando->setY(0);
+    if (c.bottom) {
+        const double bottom = myBackground->height();
+        if (commando->y() > bottom) commando->setY(bottom);
+    }
+    if (c.left && commando->x() < 0) commando->setX(0);
+    if (c.right && commando->x() > myBackgroundFirstWidth) commando->setX(myBackgroundFirstWidth);
+}
+
+}  // namespace commando

@@ -1,0 +1,164 @@
+// The effect slots: each holds the latest clip of its kind, and the clean-up takes that clip
+// away in the frame it first shows its last frame; older clips of the kind stay.
+#include <gtest/gtest.h>
+
+#include "actors/chain_saw_mc.h"
+#include "platform/art/library.h"
+#include "tests/combat/combat_fixture.h"
+
+namespace combat_testing {
+namespace {
+
+class EffectSlotTest : public CombatTest {
+  protected:
+    // A clip of `frames` frames on top of `parent`, held in `slot`, as a filler leaves it.
+    pf::ClipPtr fill(pf::ClipPtr& slot, int frames, pf::Container& parent) {
+        auto clip = std::make_shared<pf::Clip>();
+        clip->setTotalFrames(frames);
+        clip->addChild(box("art", -10, -10, 20, 20));
+        parent.addChild(clip);
+        slot = clip;
+        return clip;
+    }
+};
+
+using Slot = pf::ClipPtr Level::*;
+
+struct Named {
+    const char* name;
+    Slot slot;
+};
+
+void PrintTo(const Named& n, std::ostream* os) {
+    *os << n.name;
+}
+
+class WorldSlotTest : public EffectSlotTest, public ::testing::WithParamInterface<Named> {};
+
+TEST_P(WorldSlotTest, ClearedInTheFrameItShowsItsLastFrame) {
+    field(14);
+    ticks(1);
+    pf::ClipPtr& slot = level.get()->*GetParam().slot;
+    auto clip = fill(slot, 6, *level->myBackground);
+    ticks(4);
+    EXPECT_EQ(clip->currentFrame(), 5);
+    EXPECT_EQ(slot, clip);
+    ticks(1);
+    EXPECT_EQ(slot, nullptr);
+    EXPECT_EQ(clip->parent(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, WorldSlotTest,
+                         ::testing::Values(Named{"boom", &Level::boom}, Named{"kan", &Level::kan},
+                                           Named{"kanEffect", &Level::kanEffect},
+                                           Named{"kemikEffect", &Level::kemikEffect},
+                                           Named{"chainDie", &Level::chainDie},
+                                           Named{"kilicliDie", &Level::kilicliDie},
+                                           Named{"deccalDie", &Level::deccalDie},
+                                           Named{"qvJump", &Level::qvJump},
+                                           Named{"holo", &Level::holo}));
+
+TEST_F(EffectSlotTest, TheMuzzleFlashLeavesWhateverHoldsIt) {
+    field(1);
+    ticks(1);
+    auto marker = std::make_shared<pf::Clip>();
+    level->commando->addChild(marker);
+    auto flash = fill(level->spare, 3, *marker);
+    ticks(2);
+    EXPECT_EQ(level->spare, nullptr);
+    EXPECT_EQ(flash->parent(), nullptr);
+}
+
+TEST_F(EffectSlotTest, ANewerClipTakesTheSlotAndTheOlderOneStaysPlaying) {
+    field(1);
+    ticks(1);
+    auto older = fill(level->kan, 6, *level->myBackground);
+    ticks(2);
+    auto newer = fill(level->kan, 6, *level->myBackground);
+    ticks(12);
+    EXPECT_EQ(level->kan, nullptr);
+    EXPECT_EQ(newer->parent(), nullptr);
+    EXPECT_EQ(older->parent(), level->myBackground.get());
+    EXPECT_TRUE(older->isPlaying());
+}
+
+TEST_F(EffectSlotTest, AOneFrameClipGoesAtTheFirstCleanUp) {
+    field(1);
+    ticks(1);
+    auto clip = fill(level->kemikEffect, 1, *level->myBackground);
+    ticks(1);
+    EXPECT_EQ(level->kemikEffect, nullptr);
+    EXPECT_EQ(clip->parent(), nullptr);
+}
+
+TEST_F(EffectSlotTest, AClipTakenAwayElsewhereIsForgottenAtItsLastFrame) {
+    field(1);
+    ticks(1);
+    auto clip = fill(level->chainDie, 1, *level->myBackground);
+    level->myBackground->removeChild(clip.get());
+    ticks(1);
+    EXPECT_EQ(level->chainDie, nullptr);
+}
+
+TEST_F(EffectSlotTest, TheChainsawMansBloodGoesWhenItsInnerClipEnds) {
+    field(1);
+    ticks(1);
+    pf::ClipPtr& blood = commando::chainSawMc::blood(*level);
+    auto clip = fill(blood, 40, *level->myBackground);
+    auto into = std::make_shared<pf::Clip>();
+    into->setName("into");
+    into->setTotalFrames(4);
+    clip->addChild(into);
+    ticks(2);
+    EXPECT_EQ(blood, clip);
+    ticks(1);
+    EXPECT_EQ(blood, nullptr);
+    EXPECT_EQ(clip->parent(), nullptr);
+    EXPECT_LT(clip->currentFrame(), clip->totalFrames());
+}
+
+TEST_F(EffectSlotTest, EffectsStillGoAfterAPanelAppeared) {
+    field(1);
+    ticks(1);
+    level->youLoseScreen();
+    auto clip = fill(level->boom, 3, *level->myBackground);
+    ticks(2);
+    EXPECT_EQ(level->boom, nullptr);
+    EXPECT_EQ(clip->parent(), nullptr);
+}
+
+TEST_F(EffectSlotTest, TheGateSwitchPuffStaysInItsField) {
+    field(2);
+    ticks(1);
+    auto clip = fill(level->puf, 2, *level->myBackground);
+    ticks(5);
+    EXPECT_EQ(level->puf, clip);
+}
+
+// The drawn effects reach their last frame by playing: none stops before it.
+TEST_F(EffectSlotTest, EveryDrawnEffectReachesItsLastFrameAndIsCleared) {
+    field(14);
+    ticks(1);
+    for (auto [slot, symbol] :
+         std::vector<std::pair<Slot, const char*>>{{&Level::boom, "boomMc"},
+                                                   {&Level::kan, "kanMc"},
+                                                   {&Level::kanEffect, "kanEffectMc"},
+                                                   {&Level::kemikEffect, "kemikEffectMc"},
+                                                   {&Level::chainDie, "chainDieMc"},
+                                                   {&Level::kilicliDie, "kilicliDieMc"},
+                                                   {&Level::deccalDie, "deccalDieMc"},
+                                                   {&Level::holo, "holoMc"}}) {
+        SCOPED_TRACE(symbol);
+        pf::ClipPtr& held = level.get()->*slot;
+        held = pf::art::library().create(symbol);
+        level->myBackground->addChild(held);
+        pf::ClipPtr clip = held;
+        ticks(clip->totalFrames() - 1);
+        EXPECT_EQ(clip->currentFrame(), clip->totalFrames());
+        EXPECT_EQ(held, nullptr);
+        EXPECT_EQ(clip->parent(), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace combat_testing

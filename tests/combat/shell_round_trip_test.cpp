@@ -1,0 +1,169 @@
+// The panels' way back to the shell, with the real shell and level 1's real module: the won
+// panel's next button returns to the level select with the newly unlocked card turning, and
+// the lost panel's retry button builds the level afresh.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "platform/module.h"
+#include "platform/store.h"
+#include "runtime/level.h"
+#include "shell/shell.h"
+#include "tests/support/app_fixture.h"
+
+namespace combat_testing {
+namespace {
+
+class ShellRoundTripTest : public testing_support::AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        // The game's own modules, not the test stand-ins.
+        app.reset();
+        auto backend = std::make_unique<testing_support::RecordingSound>();
+        sound = backend.get();
+        pf::AppConfig config;
+        config.moduleDir = COMMANDO_MODULE_DIR;
+        config.assetDir = std::string(COMMANDO_SOURCE_DIR) + "/assets";
+        config.seed = 7;
+        config.sound = std::move(backend);
+        app = std::make_unique<pf::App>(std::move(config));
+        folder = std::filesystem::temp_directory_path() /
+                 ("commando-round-trip-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        pf::SharedObject::closeAll();
+        pf::SharedObject::setFolder(folder);
+        shell = commando::makeShell({});
+        stage().addChild(shell);
+        ticks(1);
+    }
+    void TearDown() override {
+        shell.reset();
+        AppTest::TearDown();
+        pf::SharedObject::closeAll();
+        std::filesystem::remove_all(folder);
+    }
+
+    pf::StorePtr save() { return pf::SharedObject::getLocal("vornData", "/"); }
+    nlohmann::json traced() {
+        nlohmann::json out;
+        app->trace(out);
+        return out;
+    }
+    pf::Container& root() { return *std::dynamic_pointer_cast<pf::Container>(shell); }
+    pf::Clip& strip() { return *root().childAs<pf::Clip>("backgroundMc"); }
+    pf::Clip& card(int n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "bolum_%02d", n);
+        return *strip().childAs<pf::Clip>(name);
+    }
+    void press(const pf::DisplayObject& o) {
+        const pf::Rect r = o.getBounds(nullptr);
+        const double x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+        app->touchDown(0, x, y);
+        app->touchUp(0, x, y);
+    }
+    // The level card's module, shown over the level select.
+    commando::Level* openLevelOne() {
+        press(*strip().getChildByName("but_play"));
+        ticks(31);
+        press(card(1));
+        ticks(2);
+        for (const auto& child : root().children()) {
+            if (auto* loader = dynamic_cast<pf::ModuleLoader*>(child.get())) {
+                return dynamic_cast<commando::Level*>(loader->content());
+            }
+        }
+        return nullptr;
+    }
+    pf::DisplayObject& button(commando::Level& level, const char* panel, const char* inside,
+                              const char* name) {
+        return *level.childAs<pf::Clip>(panel)->childAs<pf::Clip>(inside)->getChildByName(name);
+    }
+    int modulesAlive() const {
+        int n = 0;
+        for (const auto& m : app->modules()) n += m->alive();
+        return n;
+    }
+
+    std::filesystem::path folder;
+    pf::DisplayPtr shell;
+};
+
+TEST_F(ShellRoundTripTest, NextLevelReturnsToTheLevelSelectWithTheNewCardTurning) {
+    commando::Level* level = openLevelOne();
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(save()->getText("simdikiBolum", ""), "bolum_01");
+    int closes = 0;
+    level->addEventListener("closeChild", "count", [&closes](pf::Event&) { ++closes; });
+    ticks(5);
+    level->youWinScreen();
+    EXPECT_EQ(save()->getInt("bolumNo", 0), 2);
+    ticks(3.5 * pf::kFrameRate + 1);
+    press(button(*level, "youWinMc", "youWinInside", "nextLevel"));
+    // Taps arrive between frames; the shell answers inside the tap, so the level is gone
+    // before that frame's handlers run.
+    ticks(1);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(modulesAlive(), 0);
+    EXPECT_FALSE(traced()["bolumAcik"].get<bool>());
+    EXPECT_FALSE(traced().contains("combat"));
+    EXPECT_DOUBLE_EQ(strip().x(), -1600);
+    ticks(7);
+    EXPECT_LT(card(2).scaleX(), 0.9);  // the unlock animation of the new highest card
+    ticks(30);
+    EXPECT_EQ(card(2).currentFrame(), 2);
+    EXPECT_DOUBLE_EQ(card(2).scaleX(), 1);
+    EXPECT_EQ(traced()["armedCards"], (std::vector<int>{1, 2}));
+    EXPECT_EQ(traced()["loading"], false);
+}
+
+TEST_F(ShellRoundTripTest, TryAgainBuildsTheLevelAfresh) {
+    commando::Level* first = openLevelOne();
+    ASSERT_NE(first, nullptr);
+    ticks(1);
+    const nlohmann::json fresh = traced();
+    ASSERT_TRUE(fresh.contains("level") && fresh.contains("combat"));
+    ticks(40);
+    first->commando->isDead = true;
+    ticks(2);
+    ASSERT_TRUE(first->youLost);
+    ticks(3.5 * pf::kFrameRate + 1);
+    press(button(*first, "youLoseMc", "youLoseInside", "tryAgain"));
+    // The tap unloads the level, and the load it asks for is answered between the same
+    // frames.
+    ticks(1);
+    ASSERT_EQ(app->modules().size(), 2u);
+    EXPECT_FALSE(app->modules().front()->alive());
+    EXPECT_TRUE(app->modules().back()->alive());
+    EXPECT_FALSE(traced()["loading"].get<bool>());
+    EXPECT_TRUE(traced()["bolumAcik"].get<bool>());
+    commando::Level* again = nullptr;
+    for (const auto& child : root().children()) {
+        if (auto* loader = dynamic_cast<pf::ModuleLoader*>(child.get())) {
+            again = dynamic_cast<commando::Level*>(loader->content());
+        }
+    }
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->youWon || again->youLost || again->gameClosed);
+    EXPECT_TRUE(again->allowWalking);
+    EXPECT_FALSE(again->commando->isDead);
+    EXPECT_TRUE(again->commando->visible());
+    EXPECT_EQ(again->boom, nullptr);
+    EXPECT_EQ(again->getChildByName("youLoseMc"), nullptr);
+    // Every traced field of the level and of its combat as in the same frame of the first
+    // load: the load's own frame and two more.
+    ticks(2);
+    nlohmann::json now = traced();
+    for (const char* part : {"level", "combat"}) {
+        EXPECT_EQ(now[part], fresh[part]) << part;
+    }
+    EXPECT_EQ(save()->getText("simdikiBolum", ""), "bolum_01");
+    EXPECT_EQ(save()->getInt("bolumNo", 0), 1);
+}
+
+}  // namespace
+}  // namespace combat_testing

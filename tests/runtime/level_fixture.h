@@ -1,0 +1,151 @@
+// Small levels built in code: boxes for barrels and blocks, figures with the example boxes
+// (body 40 wide at x -20, feet 120 high from the origin down), run on a fresh app.
+#pragma once
+
+#include <unistd.h>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/shape.h"
+#include "platform/store.h"
+#include "runtime/level.h"
+#include "tests/support/app_fixture.h"
+
+namespace runtime_testing {
+
+using commando::Figure;
+using commando::FigurePtr;
+using commando::Level;
+using commando::LevelConfig;
+
+inline pf::ShapePtr box(const std::string& name, double x, double y, double w, double h) {
+    auto shape = std::make_shared<pf::Shape>();
+    pf::Primitive rect;
+    rect.x = 0;
+    rect.y = 0;
+    rect.w = w;
+    rect.h = h;
+    shape->primitives = {rect};
+    shape->setName(name);
+    shape->setPosition(x, y);
+    return shape;
+}
+
+// An obstacle as the map places it: origin at its top-left corner.
+inline pf::ClipPtr obstacle(const std::string& name, double x, double y, double w, double h) {
+    auto clip = std::make_shared<pf::Clip>();
+    clip->addChild(box("art", 0, 0, w, h));
+    clip->setName(name);
+    clip->setPosition(x, y);
+    return clip;
+}
+
+inline FigurePtr figure(const std::string& name, double x, double y) {
+    auto f = std::make_shared<Figure>();
+    f->addChild(box("ghost", -20, -100, 40, 220));
+    f->addChild(box("ghostBottom", -20, 0, 40, 120));
+    auto legs = std::make_shared<pf::Clip>();
+    legs->setTotalFrames(16);
+    legs->setName("legs");
+    f->addChild(legs);
+    f->bindParts();
+    f->setName(name);
+    f->setPosition(x, y);
+    return f;
+}
+
+// A blast as the bullet pass leaves it: a 30-frame clip whose box is its drawn extent.
+inline pf::ClipPtr blast(double left, double top, double w, double h, int frame) {
+    auto clip = std::make_shared<pf::Clip>();
+    clip->setTotalFrames(30);
+    clip->addChild(box("fire", 0, 0, w, h));
+    clip->setPosition(left, top);
+    clip->gotoAndStop(frame);
+    return clip;
+}
+
+// A level of the given number whose world is built by `build` instead of a map.
+class FixtureLevel : public Level {
+  public:
+    using Build = std::function<void(FixtureLevel&)>;
+    FixtureLevel(LevelConfig config, const Build& build) : Level(withoutMap(std::move(config))) {
+        build(*this);
+        setUp();
+    }
+    // Counted, without the panel: these levels have no art for it.
+    void youLoseScreen() override {
+        ++lostCalls;
+        youLost = true;
+    }
+    void add(const pf::DisplayPtr& child) { myBackground->addChild(child); }
+    int lostCalls = 0;
+    // Run as the level's script, at the end of the set-up.
+    std::function<void()> script;
+
+  private:
+    static LevelConfig withoutMap(LevelConfig config) {
+        config.map.clear();
+        return config;
+    }
+    void scenerio() override {
+        if (script) script();
+    }
+};
+
+using FixturePtr = std::shared_ptr<FixtureLevel>;
+
+// The config of `number` with other counts.
+inline LevelConfig counts(int number, int barrels, int blocks) {
+    LevelConfig c = commando::levelConfig(number);
+    c.totalBarrel = barrels;
+    c.totalBlock = blocks;
+    return c;
+}
+
+class LevelTest : public testing_support::AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        folder = std::filesystem::temp_directory_path() /
+                 ("commando-runtime-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        pf::SharedObject::closeAll();
+        pf::SharedObject::setFolder(folder);
+    }
+    void TearDown() override {
+        level.reset();
+        AppTest::TearDown();
+        pf::SharedObject::closeAll();
+        std::filesystem::remove_all(folder);
+    }
+
+    // Makes the level and shows it, so that its clips play. Unless told otherwise its editor
+    // content spans x 0 to 20000 along the top, as a map's does, which sets the playfield.
+    FixtureLevel& make(LevelConfig config, const FixtureLevel::Build& build,
+                       bool spanPlayfield = true) {
+        level = std::make_shared<FixtureLevel>(std::move(config), [&](FixtureLevel& l) {
+            if (spanPlayfield) l.add(box("extent", 0, 0, 20000, 1));
+            build(l);
+        });
+        stage().addChild(level);
+        return *level;
+    }
+    // Takes the level off the stage and lets it go.
+    void drop() {
+        stage().removeChild(level.get());
+        level.reset();
+    }
+    // A figure that a script or spawner adds: into insContainer, then placed.
+    FigurePtr spawn(const std::string& name, double x, double y) {
+        auto f = figure(name, x, y);
+        level->insContainer->addChild(f);
+        return f;
+    }
+
+    std::filesystem::path folder;
+    FixturePtr level;
+};
+
+}  // namespace runtime_testing
