@@ -298,7 +298,7 @@ void App::loadModule(ModuleLoader* loader, const std::string& name) {
     modules_.push_back(std::make_unique<Module>(name));
     Module* m = modules_.back().get();
     DisplayPtr root;
-    invoke(m, [&] { root = entry(); });
+    invoke(m, [&] { root = DisplayPtr(entry()); });
     if (!root) return fail(file.string() + ": module made no root");
     root->setIsRoot(true);
     m->root_ = root;

@@ -102,6 +102,8 @@ class App {
 
     // Collision boxes drawn by the renderer.
     bool showCollisionBoxes = false;
+    // Developer keys of the game (spawning enemies to try them out); off for players.
+    bool developerKeys = false;
 
     Tweens& tweens() { return *tweens_; }
     void addTimer(Timer* t);

@@ -45,13 +45,14 @@ class ModuleScope {
     Module* previous_;
 };
 
-// Signature of the function every module exports under the name "commando_module_root".
-using ModuleEntry = DisplayPtr (*)();
+// Signature of the function every module exports under the name "commando_module_root": a
+// plain pointer, since a C-linkage function cannot return a C++ class; the loader owns it.
+using ModuleEntry = DisplayObject* (*)();
 inline constexpr const char* kModuleEntry = "commando_module_root";
 
-#define COMMANDO_MODULE(RootClass)                                                            \
-    extern "C" __attribute__((visibility("default"))) pf::DisplayPtr commando_module_root() { \
-        return std::make_shared<RootClass>();                                                 \
+#define COMMANDO_MODULE(RootClass)                                                                \
+    extern "C" __attribute__((visibility("default"))) pf::DisplayObject* commando_module_root() { \
+        return new RootClass();                                                                   \
     }
 
 // A display object that loads a module by name and shows its root as its only child.

@@ -3,6 +3,7 @@
 
 #include "platform/app.h"
 #include "platform/random.h"
+#include "runtime/developer_spawn.h"
 #include "runtime/language_frame.h"
 #include "runtime/level.h"
 
@@ -84,6 +85,7 @@ void Level::setUp() {
     setCommandoFlags();
     onFrame("gravityCode", [this] { gravityCode(); });
     showHintFrames();
+    enableDeveloperSpawn(*this);
     baslangic();
 }
 

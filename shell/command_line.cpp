@@ -18,6 +18,7 @@ const char* usage() {
            "  --arch NAME           processor architecture reported (default ARM)\n"
            "  --open NAME           open module NAME once the menu is up\n"
            "  --preview SYMBOL --out FILE.png   contact sheet of an art symbol\n"
+           "  --dev-keys            in a level, keys 0-9, h, f, b, t, k spawn enemies\n"
            "  --quit-after SECONDS  end the window run by itself (smoke tests)\n"
            "  --window-screenshot FILE   save the window's last picture as PNG\n";
 }
@@ -67,6 +68,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
             c.preview = value();
         else if (a == "--out")
             c.out = value();
+        else if (a == "--dev-keys")
+            c.devKeys = true;
         else if (a == "--quit-after")
             c.quitAfter = static_cast<double>(toLong(a, value()));
         else if (a == "--window-screenshot")

@@ -23,6 +23,7 @@ struct CommandLine {
     std::string out;
     double quitAfter = 0;          // window: end by itself after this many seconds
     std::string windowScreenshot;  // window: save the last picture here at the end
+    bool devKeys = false;          // letters and digits spawn enemies in a level
     bool help = false;
 };
 

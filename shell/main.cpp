@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
         config.sound = makeSound(windowed, config.assetDir);
         pf::App app(std::move(config));
         app.device().setCpuArchitecture(cl.arch);
+        app.developerKeys = cl.devKeys;
         app.device().setLanguage(cl.lang ? *cl.lang
                                          : (windowed ? pf::sdlPreferredLanguage() : "en"));
 

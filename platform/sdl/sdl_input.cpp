@@ -98,6 +98,9 @@ void SdlInput::key(const SDL_KeyboardEvent& k) {
             app_.showCollisionBoxes = !app_.showCollisionBoxes;
             break;
         default:
+            // Letters and digits reach the shown module as their ASCII codes.
+            if ((sym >= SDLK_a && sym <= SDLK_z) || (sym >= SDLK_0 && sym <= SDLK_9))
+                app_.keyDown(static_cast<int>(sym));
             break;
     }
 }
