@@ -8,6 +8,7 @@ namespace {
 
 std::array<ControlsConfig, 21> buildTable() {
     std::array<ControlsConfig, 21> table{};  // index 0: the common form
+    table[0].jump = JumpKind::twiceNoDust;
     for (int n : {4, 5, 6}) {
         table[n].scrollAnchor = 450;
         table[n].stagePoint = StagePoint::local;

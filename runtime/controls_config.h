@@ -11,6 +11,8 @@ enum class JumpKind {
     twiceDustEach,
     // Level 5: one jump, no counter and no dust.
     once,
+    // The endless mode: two jumps, no dust.
+    twiceNoDust,
 };
 
 // Where the walking step takes the commando's stage point from.
@@ -43,7 +45,8 @@ struct ControlsConfig {
     double muzzle = 173;
 };
 
-// Levels 1 ... 20; any other number (the endless mode) gets the common form.
+// Levels 1 ... 20; any other number (the endless mode) gets the common form, without the
+// jump's dust.
 const ControlsConfig& controlsConfig(int levelNumber);
 
 }  // namespace commando

@@ -34,7 +34,7 @@ void jump(Level& level) {
     if (kind == JumpKind::once) return;
     ++level.jumpSay;
     if (kind == JumpKind::twiceDustEach) dropDust(level);
-    if (level.jumpSay == 1) dropDust(level);
+    if (level.jumpSay == 1 && kind != JumpKind::twiceNoDust) dropDust(level);
 }
 
 }  // namespace

@@ -246,6 +246,8 @@ class Level : public pf::Clip {
     // playfield, clean-up handlers, containers, the commando into insContainer with his
     // flags, the world step, hint frames, and last the input wiring that starts the script.
     void setUp();
+    // gravityCode without its outcome check, for a module that ends in its own way.
+    void stepWorld();
 
     // Per-level steps of the figure pass. Each runs for every figure of the pass.
     // After barrels and blocks, before the blast: doors and stakes.

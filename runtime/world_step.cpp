@@ -7,6 +7,11 @@
 namespace commando {
 
 void Level::gravityCode() {
+    stepWorld();
+    loseControl(*commando);
+}
+
+void Level::stepWorld() {
     // A pass that consumed a projectile took itself off; registering it again now makes it
     // run from the next frame, which leaves one frame without it.
     onFrame("bulletHitControl", [this] { bulletHitControl(); });
@@ -30,8 +35,6 @@ void Level::gravityCode() {
         physics(*ins);
         afterPhysics(*ins);
     }
-
-    loseControl(*commando);
 }
 
 bool Level::present(Kind kind, const Figure& figure) const {
