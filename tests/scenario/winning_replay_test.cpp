@@ -1,0 +1,157 @@
+// Levels 1 to 4 played from the card press to the level select: a recorded input replayed
+// with its seed, headless and through the shell as the commando executable runs it, wins
+// the level, taps "next level" on the won panel, and opens the next level.
+//
+// The inputs under replays/ were recorded by tools/autoplay against the game as it is; when
+// a change to the game's behaviour makes one lose, record it again:
+//   autoplay --game <build>/game --level bolum_NN --out tests/scenario/replays/bolum_NN.txt
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/app.h"
+#include "platform/headless_run.h"
+#include "platform/script_input.h"
+#include "platform/silent_sound.h"
+#include "platform/store.h"
+#include "shell/shell.h"
+
+namespace scenario_testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Replay {
+    int level;
+    std::string name() const { return "bolum_0" + std::to_string(level); }
+    fs::path file() const {
+        return fs::path(COMMANDO_SOURCE_DIR) / "tests/scenario/replays" / (name() + ".txt");
+    }
+};
+
+// "# key value" lines of the file's head.
+long header(const std::string& text, const std::string& key) {
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        const std::string prefix = "# " + key + " ";
+        if (line.rfind(prefix, 0) == 0) return std::stol(line.substr(prefix.size()));
+    }
+    return -1;
+}
+
+class WinningReplay : public ::testing::TestWithParam<Replay> {
+  protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("commando-replay-" + std::to_string(::getpid()) + "-" + GetParam().name());
+        fs::remove_all(folder);
+        pf::SharedObject::closeAll();
+        pf::SharedObject::setFolder(folder);
+    }
+    void TearDown() override {
+        app.reset();
+        pf::SharedObject::closeAll();
+        fs::remove_all(folder);
+    }
+
+    // As the executable starts headless: English, an "ARM" device, silent sound, the shell
+    // asked to open the level as its card would; the level is the highest one unlocked.
+    std::vector<nlohmann::json> play(uint64_t seed, int unlocked, long frames,
+                                     const std::vector<pf::ScriptEvent>& input) {
+        pf::AppConfig config;
+        config.moduleDir = COMMANDO_MODULE_DIR;
+        config.assetDir = fs::path(COMMANDO_SOURCE_DIR) / "assets";
+        config.seed = seed;
+        config.sound = std::make_unique<pf::SilentSound>(config.assetDir);
+        app = std::make_unique<pf::App>(std::move(config));
+        auto record = pf::SharedObject::getLocal("vornData", "/");
+        record->set("bolumNo", static_cast<int64_t>(unlocked));
+        record->flush();
+        app->device().setCpuArchitecture("ARM");
+        app->device().setLanguage("en");
+        commando::ShellOptions shell;
+        shell.openOnStart = GetParam().name();
+        app->stage().addChild(commando::makeShell(shell));
+
+        std::stringstream trace;
+        pf::HeadlessRun run;
+        run.frames = frames;
+        run.input = input;
+        run.trace = &trace;
+        pf::runHeadless(*app, run);
+        std::vector<nlohmann::json> lines;
+        for (std::string line; std::getline(trace, line);)
+            lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+
+    fs::path folder;
+    std::unique_ptr<pf::App> app;
+};
+
+TEST_P(WinningReplay, WinsTheLevelAndOpensTheNext) {
+    const Replay replay = GetParam();
+    std::ifstream file(replay.file());
+    ASSERT_TRUE(file) << replay.file();
+    std::stringstream text;
+    text << file.rdbuf();
+    const long seed = header(text.str(), "seed");
+    const long unlocked = header(text.str(), "unlocked");
+    const long frames = header(text.str(), "frames");
+    ASSERT_GT(seed, 0);
+    ASSERT_EQ(unlocked, replay.level);
+    ASSERT_GT(frames, 0);
+    std::istringstream events(text.str());
+    const auto input = pf::parseScriptInput(events, replay.file().string());
+
+    const auto lines = play(static_cast<uint64_t>(seed), static_cast<int>(unlocked), frames, input);
+    ASSERT_EQ(static_cast<long>(lines.size()), frames);
+
+    long opened = -1, won = -1, closed = -1;
+    nlohmann::json lastScript;
+    for (const auto& line : lines) {
+        const long frame = line.at("frame").get<long>();
+        const std::string module = line.at("module").get<std::string>();
+        if (module == replay.name() && opened < 0) opened = frame;
+        if (line.contains("level")) {
+            const auto& level = line.at("level");
+            ASSERT_FALSE(level.at("youLost").get<bool>()) << "lost at frame " << frame;
+            if (level.at("youWon").get<bool>() && won < 0) won = frame;
+        }
+        if (line.contains("script")) lastScript = line.at("script");
+        if (won > 0 && closed < 0 && module == "bolum_00") closed = frame;
+    }
+    ASSERT_GT(opened, 0) << "the level never opened";
+    ASSERT_GT(won, opened) << "the level was not won";
+    ASSERT_GT(closed, won) << "the won panel never took him back";
+    // The win step was the last: nothing of the script is left waiting.
+    EXPECT_TRUE(lastScript.at("steps").empty()) << lastScript.dump();
+
+    const auto& end = lines.back();
+    EXPECT_EQ(end.at("module"), "bolum_00");
+    EXPECT_EQ(end.at("bolumNo"), replay.level + 1);
+    const auto& armed = end.at("armedCards");
+    EXPECT_NE(std::find(armed.begin(), armed.end(), replay.level + 1), armed.end());
+    EXPECT_EQ(end.at("simdikiBolum"), replay.name());
+    if (replay.level == 2) {
+        EXPECT_FALSE(lastScript.at("gate1_allow").get<bool>());
+        EXPECT_FALSE(lastScript.at("gate2_allow").get<bool>());
+    }
+    if (replay.level == 4) {
+        EXPECT_TRUE(lastScript.at("cardTaken").get<bool>());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WinningReplay,
+                         ::testing::Values(Replay{1}, Replay{2}, Replay{3}, Replay{4}),
+                         [](const auto& info) { return info.param.name(); });
+
+}  // namespace
+}  // namespace scenario_testing

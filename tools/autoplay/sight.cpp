@@ -1,0 +1,112 @@
+#include "tools/autoplay/sight.h"
+
+#include "actors/actor.h"
+#include "actors/bullet.h"
+#include "runtime/level.h"
+
+namespace autoplay {
+namespace {
+
+Threat threatOf(const std::string& symbol) {
+    if (symbol == "kilicliMc" || symbol == "chainSawMc" || symbol == "deccalMc") {
+        return Threat::melee;
+    }
+    if (symbol == "kilicliSabMc" || symbol == "terrorSabMc" || symbol == "sniperciMc") {
+        return Threat::stationary;
+    }
+    if (symbol == "flameBubaMc") return Threat::flame;
+    return Threat::gunman;
+}
+
+pf::Point centre(const pf::Rect& r) {
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+pf::Point stageCentre(const pf::DisplayObject* clip) {
+    return clip ? centre(clip->getBounds(nullptr)) : pf::Point{};
+}
+
+void lookAtFigures(const commando::Level& level, Sight& s) {
+    const commando::World& world = *level.myBackground;
+    for (const auto& child : level.insContainer->children()) {
+        const auto* actor = dynamic_cast<const commando::Actor*>(child.get());
+        if (!actor || actor->isDead || !actor->visible()) continue;
+        const pf::DisplayObject* body = actor->ghost ? actor->ghost : actor;
+        s.enemies.push_back({actor, actor->symbol(), centre(body->getBounds(&world)), actor->x(),
+                             threatOf(actor->symbol())});
+    }
+    if (level.heliContainer && level.heli && level.heli->parent() == level.heliContainer.get()) {
+        s.heli = centre(level.heli->getBounds(&world));
+    }
+}
+
+void lookAtShots(const commando::Level& level, Sight& s) {
+    if (!level.bulletContainer) return;
+    const commando::World& world = *level.myBackground;
+    for (const auto& child : level.bulletContainer->children()) {
+        if (child->name() == "comBullet") continue;
+        s.enemyShots.push_back({child.get(), centre(child->getBounds(&world))});
+    }
+}
+
+void lookAtProps(const commando::Level& level, Sight& s) {
+    const commando::World& world = *level.myBackground;
+    for (int n = 1; n <= level.total_barrel; ++n) {
+        const auto* barrel = world.getChildByName("barrel_" + std::to_string(n));
+        if (barrel && barrel->visible()) s.barrels.push_back(barrel->getBounds(&world));
+    }
+    for (int n = 1; n <= level.total_block; ++n) {
+        if (const auto* block = world.getChildByName("block_" + std::to_string(n))) {
+            s.blocks.push_back(block->getBounds(&world));
+        }
+    }
+    for (const char* name : {"dm1", "dm2"}) {
+        const auto* lever = world.childAs<pf::Clip>(name);
+        if (lever && lever->currentFrame() < 21) s.switches.push_back(lever->getBounds(&world));
+    }
+    if (level.card && level.card->parent() == &world) {
+        s.card = pf::Point{level.card->x(), level.card->y()};
+    }
+    const auto* door = world.childAs<pf::Clip>("kapi");
+    if (door && door->currentFrame() < 20) s.doorX = door->x();
+}
+
+void lookAtControls(const commando::Level& level, Sight& s) {
+    s.joystick = level.joystick ? level.joystick->localToGlobal({0, 0}) : pf::Point{};
+    s.shootButton = stageCentre(level.shootBut);
+    s.jumpButton = stageCentre(level.jumpBut);
+    const auto* panel = level.getChildByName("youWinMc");
+    if (const auto* inside = panel ? dynamic_cast<const pf::Container*>(panel) : nullptr) {
+        const auto* part =
+            dynamic_cast<const pf::Container*>(inside->getChildByName("youWinInside"));
+        if (const auto* next = part ? part->getChildByName("nextLevel") : nullptr) {
+            if (panel->alpha() >= 1) s.nextLevel = stageCentre(next);
+        }
+    }
+}
+
+}  // namespace
+
+Sight look(const commando::Level& level) {
+    Sight s;
+    const commando::Figure& hero = *level.commando;
+    s.levelNumber = level.config.number;
+    s.won = level.youWon;
+    s.lost = level.youLost;
+    s.x = hero.x();
+    s.y = hero.y();
+    s.facing = hero.scaleX();
+    s.standing = hero.gravity == 0;
+    s.canJump = hero.jumpIzin;
+    s.jumpsUsed = level.jumpSay;
+    s.magazine = level.rifleMaxBullet;
+    s.dragging = level._isDragging;
+    s.limit = level.myBackgroundFirstWidth;
+    lookAtFigures(level, s);
+    lookAtShots(level, s);
+    lookAtProps(level, s);
+    lookAtControls(level, s);
+    return s;
+}
+
+}  // namespace autoplay
