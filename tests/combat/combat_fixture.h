@@ -3,8 +3,6 @@
 // here have no mover, so they stay where they are until a pass takes them.
 #pragma once
 
-#include <unistd.h>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,40 +33,22 @@ inline FigurePtr tough(const std::string& name, double x, double y, int frames, 
     return f;
 }
 
-// A level of the given number whose world is built by `build` instead of a map, with every
-// outcome routine as the game has it.
-class CombatLevel : public Level {
+// A level built in code with every outcome routine as the game has it.
+class CombatLevel : public BuiltLevel<CombatLevel> {
   public:
-    using Build = std::function<void(CombatLevel&)>;
-    CombatLevel(LevelConfig config, const Build& build) : Level(withoutMap(std::move(config))) {
-        build(*this);
-        setUp();
+    CombatLevel(LevelConfig config, const Build& build) : BuiltLevel(std::move(config)) {
+        buildAndSetUp(build);
     }
-    void add(const pf::DisplayPtr& child) { myBackground->addChild(child); }
 
   private:
-    static LevelConfig withoutMap(LevelConfig config) {
-        config.map.clear();
-        return config;
-    }
     void scenerio() override {}
 };
 
-class CombatTest : public testing_support::AppTest {
+class CombatTest : public testing_support::AppWithSavesTest {
   protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("commando-combat-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        pf::SharedObject::closeAll();
-        pf::SharedObject::setFolder(folder);
-    }
     void TearDown() override {
         level.reset();
-        AppTest::TearDown();
-        pf::SharedObject::closeAll();
-        std::filesystem::remove_all(folder);
+        AppWithSavesTest::TearDown();
     }
 
     // Makes the level and shows it. Its world spans x 0 to 20000, as a map's does.
@@ -116,20 +96,13 @@ class CombatTest : public testing_support::AppTest {
     bool inFlight(const BulletPtr& b) const { return b->parent() == level->bulletContainer.get(); }
 
     // Sounds now playing whose file starts with `prefix`.
-    int playing(const std::string& prefix) const {
-        int n = 0;
-        for (const auto& [id, voice] : sound->voices) {
-            if (sound->paths[static_cast<size_t>(voice.sound)].rfind(prefix, 0) == 0) ++n;
-        }
-        return n;
-    }
+    int playing(const std::string& prefix) const { return sound->playing(prefix); }
     int cries() const { return playing("sesler/pain/"); }
     int blasts() const { return playing("sesler/madde/05.mp3"); }
 
     // The first frame registers the passes; they run from the second one on.
     void untilPassesRun() { ticks(1); }
 
-    std::filesystem::path folder;
     std::shared_ptr<CombatLevel> level;
 };
 

@@ -3,94 +3,23 @@
 // the lost panel's retry button builds the level afresh.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "platform/module.h"
-#include "platform/store.h"
 #include "runtime/level.h"
-#include "shell/shell.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/shell_session.h"
 
 namespace combat_testing {
 namespace {
 
-class ShellRoundTripTest : public testing_support::AppTest {
+class ShellRoundTripTest : public testing_support::ShellSessionTest {
   protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        // The game's own modules, not the test stand-ins.
-        app.reset();
-        auto backend = std::make_unique<testing_support::RecordingSound>();
-        sound = backend.get();
-        pf::AppConfig config;
-        config.moduleDir = COMMANDO_MODULE_DIR;
-        config.assetDir = std::string(COMMANDO_SOURCE_DIR) + "/assets";
-        config.seed = 7;
-        config.sound = std::move(backend);
-        app = std::make_unique<pf::App>(std::move(config));
-        folder = std::filesystem::temp_directory_path() /
-                 ("commando-round-trip-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        pf::SharedObject::closeAll();
-        pf::SharedObject::setFolder(folder);
-        shell = commando::makeShell({});
-        stage().addChild(shell);
-        ticks(1);
-    }
-    void TearDown() override {
-        shell.reset();
-        AppTest::TearDown();
-        pf::SharedObject::closeAll();
-        std::filesystem::remove_all(folder);
-    }
-
-    pf::StorePtr save() { return pf::SharedObject::getLocal("vornData", "/"); }
-    nlohmann::json traced() {
-        nlohmann::json out;
-        app->trace(out);
-        return out;
-    }
-    pf::Container& root() { return *std::dynamic_pointer_cast<pf::Container>(shell); }
-    pf::Clip& strip() { return *root().childAs<pf::Clip>("backgroundMc"); }
-    pf::Clip& card(int n) {
-        char name[16];
-        std::snprintf(name, sizeof name, "bolum_%02d", n);
-        return *strip().childAs<pf::Clip>(name);
-    }
-    void press(const pf::DisplayObject& o) {
-        const pf::Rect r = o.getBounds(nullptr);
-        const double x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
-        app->touchDown(0, x, y);
-        app->touchUp(0, x, y);
-    }
     // The level card's module, shown over the level select.
-    commando::Level* openLevelOne() {
-        press(*strip().getChildByName("but_play"));
-        ticks(31);
-        press(card(1));
-        ticks(2);
-        for (const auto& child : root().children()) {
-            if (auto* loader = dynamic_cast<pf::ModuleLoader*>(child.get())) {
-                return dynamic_cast<commando::Level*>(loader->content());
-            }
-        }
-        return nullptr;
-    }
+    commando::Level* openLevelOne() { return openFromCard(1); }
     pf::DisplayObject& button(commando::Level& level, const char* panel, const char* inside,
                               const char* name) {
         return *level.childAs<pf::Clip>(panel)->childAs<pf::Clip>(inside)->getChildByName(name);
     }
-    int modulesAlive() const {
-        int n = 0;
-        for (const auto& m : app->modules()) n += m->alive();
-        return n;
-    }
-
-    std::filesystem::path folder;
-    pf::DisplayPtr shell;
 };
 
 TEST_F(ShellRoundTripTest, NextLevelReturnsToTheLevelSelectWithTheNewCardTurning) {

@@ -1,77 +1,15 @@
 // The endless module as the player reaches it: the shell's endless button opens it, a run
 // ends at the score panel, and the panel's buttons go back to the menu or start a new run.
-#include <unistd.h>
-
-#include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "platform/module.h"
-#include "platform/store.h"
 #include "runtime/level.h"
-#include "shell/shell.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/shell_session.h"
 
 namespace endless_testing {
 namespace {
 
-class EndlessFromShellTest : public testing_support::AppTest {
+class EndlessFromShellTest : public testing_support::ShellSessionTest {
   protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        // The game's own modules, not the shell tests' stand-ins.
-        app.reset();
-        auto backend = std::make_unique<testing_support::RecordingSound>();
-        sound = backend.get();
-        pf::AppConfig config;
-        config.moduleDir = COMMANDO_MODULE_DIR;
-        config.assetDir = std::string(COMMANDO_SOURCE_DIR) + "/assets";
-        config.seed = 7;
-        config.sound = std::move(backend);
-        app = std::make_unique<pf::App>(std::move(config));
-        folder = std::filesystem::temp_directory_path() /
-                 ("commando-endless-shell-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        pf::SharedObject::closeAll();
-        pf::SharedObject::setFolder(folder);
-        shell = commando::makeShell({});
-        stage().addChild(shell);
-        ticks(1);
-    }
-    void TearDown() override {
-        shell.reset();
-        AppTest::TearDown();
-        pf::SharedObject::closeAll();
-        std::filesystem::remove_all(folder);
-    }
-
-    pf::StorePtr save() { return pf::SharedObject::getLocal("vornData", "/"); }
-    nlohmann::json traced() {
-        nlohmann::json out;
-        app->trace(out);
-        return out;
-    }
-    pf::Container& root() { return *std::dynamic_pointer_cast<pf::Container>(shell); }
-    pf::Clip& strip() { return *root().childAs<pf::Clip>("backgroundMc"); }
-    void press(const pf::DisplayObject& o) {
-        const pf::Rect r = o.getBounds(nullptr);
-        const double x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
-        app->touchDown(0, x, y);
-        app->touchUp(0, x, y);
-    }
-    commando::Level* shown() {
-        commando::Level* level = nullptr;
-        for (const auto& child : root().children()) {
-            if (auto* loader = dynamic_cast<pf::ModuleLoader*>(child.get())) {
-                if (auto* l = dynamic_cast<commando::Level*>(loader->content())) level = l;
-            }
-        }
-        return level;
-    }
-    int modulesAlive() const {
-        int n = 0;
-        for (const auto& m : app->modules()) n += m->alive();
-        return n;
-    }
     // From the main menu's endless button to a run that has ended with 10 points.
     commando::Level* endedRun() {
         press(*strip().getChildByName("but_exit"));
@@ -91,9 +29,6 @@ class EndlessFromShellTest : public testing_support::AppTest {
     pf::Clip& inside(commando::Level& level) {
         return *level.childAs<pf::Clip>("youWinMc")->childAs<pf::Clip>("youWinInside");
     }
-
-    std::filesystem::path folder;
-    pf::DisplayPtr shell;
 };
 
 TEST_F(EndlessFromShellTest, TheEndlessButtonOpensARunThatEndsAtTheScorePanel) {

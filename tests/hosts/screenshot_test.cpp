@@ -1,13 +1,14 @@
 // Headless pictures: the stage and the contact sheet of a clip, read back pixel by pixel.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <string>
 
 #include "platform/headless/screenshot.h"
 #include "platform/render.h"
 #include "tests/hosts/png_pixels.h"
-#include "tests/support/shapes.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/shapes.h"
 
 namespace {
 
@@ -25,17 +26,7 @@ using testing_support::rect;
 
 class ScreenshotTest : public testing_support::AppTest {
   protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        dir = std::filesystem::temp_directory_path() /
-              ("commando-shots-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(dir);
-        AppTest::TearDown();
-    }
-    std::string path(const std::string& name) const { return (dir / name).string(); }
+    std::string path(const std::string& name) const { return (dir.path() / name).string(); }
 
     // A backdrop, a red square, half-transparent white over part of it, text and a box.
     void buildScene() {
@@ -54,7 +45,7 @@ class ScreenshotTest : public testing_support::AppTest {
         stage().addChild(box);
     }
 
-    std::filesystem::path dir;
+    testing_support::ScratchFolder dir{"shots"};
 };
 
 TEST_F(ScreenshotTest, SameSceneSameBytes) {

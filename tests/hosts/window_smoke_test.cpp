@@ -6,15 +6,16 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "platform/sdl/window_host.h"
 #include "platform/silent_sound.h"
 #include "tests/hosts/png_pixels.h"
-#include "tests/support/shapes.h"
 #include "tests/hosts/xvfb_server.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/shapes.h"
 
 namespace {
 
@@ -73,12 +74,7 @@ class WindowSmokeTest : public ::testing::Test {
     void SetUp() override {
         if (XvfbServer::binary().empty()) GTEST_SKIP() << "Xvfb is not installed";
         ASSERT_TRUE(server.start()) << "Xvfb did not start";
-        shot = (std::filesystem::temp_directory_path() /
-                ("commando-window-" + std::to_string(::getpid()) + ".png"))
-                   .string();
-        std::filesystem::remove(shot);
     }
-    void TearDown() override { std::filesystem::remove(shot); }
 
     // The window's picture: orange in the middle, the backdrop at the corners.
     void expectGameDrawn(int width, int height) {
@@ -93,7 +89,8 @@ class WindowSmokeTest : public ::testing::Test {
     }
 
     XvfbServer server;
-    std::string shot;
+    testing_support::ScratchFolder dir{"window"};
+    const std::string shot = (dir.path() / "window.png").string();
 };
 
 TEST_F(WindowSmokeTest, RunsForTwoSecondsAndSavesTheWindow) {

@@ -1,25 +1,17 @@
 // Loading, showing and unloading a real module built as a shared object.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "platform/store.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/app_with_saves.h"
 
 namespace {
 
-using testing_support::AppTest;
+using testing_support::AppWithSavesTest;
 
-class ModuleLoaderTest : public AppTest {
+class ModuleLoaderTest : public AppWithSavesTest {
   protected:
     void SetUp() override {
-        AppTest::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("commando-loader-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        pf::SharedObject::closeAll();
-        pf::SharedObject::setFolder(folder);
+        AppWithSavesTest::SetUp();
         probe = pf::SharedObject::getLocal("probe");
         app->acceptModuleName("probe_module");
         loader = std::make_shared<pf::ModuleLoader>();
@@ -35,13 +27,10 @@ class ModuleLoaderTest : public AppTest {
     }
     void TearDown() override {
         loader.reset();
-        AppTest::TearDown();
-        pf::SharedObject::closeAll();
-        std::filesystem::remove_all(folder);
+        AppWithSavesTest::TearDown();
     }
     int64_t get(const std::string& key) { return probe->getInt(key, -1); }
 
-    std::filesystem::path folder;
     pf::StorePtr probe;
     std::shared_ptr<pf::ModuleLoader> loader;
     int64_t completedAt = -1;

@@ -2,16 +2,13 @@
 // (body 40 wide at x -20, feet 120 high from the origin down), run on a fresh app.
 #pragma once
 
-#include <unistd.h>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/shape.h"
-#include "platform/store.h"
 #include "runtime/level.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/app_with_saves.h"
 
 namespace runtime_testing {
 
@@ -66,29 +63,44 @@ inline pf::ClipPtr blast(double left, double top, double w, double h, int frame)
     return clip;
 }
 
-// A level of the given number whose world is built by `build` instead of a map.
-class FixtureLevel : public Level {
+// A level of the given number whose world is built in code instead of read from a map. `Self`,
+// the kind of level built, runs the build from its own constructor, once its overrides are in
+// place for the set-up.
+template <class Self>
+class BuiltLevel : public Level {
   public:
-    using Build = std::function<void(FixtureLevel&)>;
-    FixtureLevel(LevelConfig config, const Build& build) : Level(withoutMap(std::move(config))) {
-        build(*this);
+    using Build = std::function<void(Self&)>;
+    void add(const pf::DisplayPtr& child) { myBackground->addChild(child); }
+
+  protected:
+    explicit BuiltLevel(LevelConfig config) : Level(withoutMap(std::move(config))) {}
+    void buildAndSetUp(const Build& build) {
+        build(static_cast<Self&>(*this));
         setUp();
     }
-    // Counted, without the panel: these levels have no art for it.
-    void youLoseScreen() override {
-        ++lostCalls;
-        youLost = true;
-    }
-    void add(const pf::DisplayPtr& child) { myBackground->addChild(child); }
-    int lostCalls = 0;
-    // Run as the level's script, at the end of the set-up.
-    std::function<void()> script;
 
   private:
     static LevelConfig withoutMap(LevelConfig config) {
         config.map.clear();
         return config;
     }
+};
+
+class FixtureLevel : public BuiltLevel<FixtureLevel> {
+  public:
+    FixtureLevel(LevelConfig config, const Build& build) : BuiltLevel(std::move(config)) {
+        buildAndSetUp(build);
+    }
+    // Counted, without the panel: these levels have no art for it.
+    void youLoseScreen() override {
+        ++lostCalls;
+        youLost = true;
+    }
+    int lostCalls = 0;
+    // Run as the level's script, at the end of the set-up.
+    std::function<void()> script;
+
+  private:
     void scenerio() override {
         if (script) script();
     }
@@ -104,21 +116,11 @@ inline LevelConfig counts(int number, int barrels, int blocks) {
     return c;
 }
 
-class LevelTest : public testing_support::AppTest {
+class LevelTest : public testing_support::AppWithSavesTest {
   protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("commando-runtime-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        pf::SharedObject::closeAll();
-        pf::SharedObject::setFolder(folder);
-    }
     void TearDown() override {
         level.reset();
-        AppTest::TearDown();
-        pf::SharedObject::closeAll();
-        std::filesystem::remove_all(folder);
+        AppWithSavesTest::TearDown();
     }
 
     // Makes the level and shows it, so that its clips play. Unless told otherwise its editor
@@ -144,7 +146,6 @@ class LevelTest : public testing_support::AppTest {
         return f;
     }
 
-    std::filesystem::path folder;
     FixturePtr level;
 };
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -13,21 +12,15 @@
 #include "platform/art/library.h"
 #include "platform/store.h"
 #include "shell/shell.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/app_with_saves.h"
 
 namespace shell_tests {
 
-class ShellTest : public testing_support::AppTest {
+class ShellTest : public testing_support::AppWithSavesTest {
   protected:
     void SetUp() override {
-        AppTest::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("commando-shell-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        pf::SharedObject::closeAll();
-        pf::SharedObject::setFolder(folder);
+        AppWithSavesTest::SetUp();
+        folder = saves->path();
         const std::filesystem::path artDir = std::string(COMMANDO_SOURCE_DIR) + "/assets/art";
         art = pf::art::Library{};
         art.loadFile(artDir / "palette.json");
@@ -35,9 +28,7 @@ class ShellTest : public testing_support::AppTest {
     }
     void TearDown() override {
         shell.reset();
-        AppTest::TearDown();
-        pf::SharedObject::closeAll();
-        std::filesystem::remove_all(folder);
+        AppWithSavesTest::TearDown();
     }
 
     // A new app whose module folder is empty, so that every load fails.
@@ -45,13 +36,9 @@ class ShellTest : public testing_support::AppTest {
         const auto empty = folder / "no-modules";
         std::filesystem::create_directories(empty);
         app.reset();
-        auto backend = std::make_unique<testing_support::RecordingSound>();
-        sound = backend.get();
         pf::AppConfig config;
         config.moduleDir = empty;
-        config.assetDir = std::string(COMMANDO_SOURCE_DIR) + "/assets";
-        config.sound = std::move(backend);
-        app = std::make_unique<pf::App>(std::move(config));
+        app = testing_support::recordingApp(std::move(config), sound);
     }
     // The shell's topmost child as a clip (a loading clip, while one shows).
     pf::Clip* topClip() {
@@ -116,7 +103,7 @@ class ShellTest : public testing_support::AppTest {
         return -1;
     }
 
-    std::filesystem::path folder;
+    std::filesystem::path folder;  // the save folder's
     pf::art::Library art;
     pf::DisplayPtr shell;
 };

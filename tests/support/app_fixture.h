@@ -1,30 +1,32 @@
-// A fresh application per test, on the virtual clock, with its own silent sound.
+// A fresh application per test, on the virtual clock, with its own recording sound.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "platform/app.h"
 #include "platform/shape.h"
 #include "platform/text_field.h"
 #include "platform/timer.h"
 #include "platform/tween.h"
-#include "tests/support/recording_sound.h"
+#include "tests/support/recording_app.h"
 
 namespace testing_support {
 
 class AppTest : public ::testing::Test {
   protected:
+    // The modules built for the tests, unless a fixture wants the game's own.
+    explicit AppTest(std::filesystem::path moduleDir = COMMANDO_TEST_MODULE_DIR)
+        : moduleDir_(std::move(moduleDir)) {}
+
     void SetUp() override {
-        auto backend = std::make_unique<RecordingSound>();
-        sound = backend.get();
         pf::AppConfig config;
-        config.moduleDir = COMMANDO_TEST_MODULE_DIR;
-        config.assetDir = std::string(COMMANDO_SOURCE_DIR) + "/assets";
+        config.moduleDir = moduleDir_;
         config.seed = 7;
-        config.sound = std::move(backend);
-        app = std::make_unique<pf::App>(std::move(config));
+        app = recordingApp(std::move(config), sound);
     }
     void TearDown() override { app.reset(); }
 
@@ -35,6 +37,9 @@ class AppTest : public ::testing::Test {
 
     std::unique_ptr<pf::App> app;
     RecordingSound* sound = nullptr;
+
+  private:
+    std::filesystem::path moduleDir_;
 };
 
 }  // namespace testing_support

@@ -55,6 +55,15 @@ class RecordingSound : public pf::SoundBackend {
         for (auto& [id, v] : voices) v.leftMs -= seconds * 1000;
     }
 
+    // Voices sounding now whose file starts with `prefix`.
+    int playing(const std::string& prefix) const {
+        int n = 0;
+        for (const auto& [id, voice] : voices) {
+            n += paths[static_cast<size_t>(voice.sound)].rfind(prefix, 0) == 0;
+        }
+        return n;
+    }
+
     std::vector<std::string> paths;
     std::map<int, Voice> voices;
     int nextVoice = 1;
