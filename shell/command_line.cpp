@@ -18,6 +18,7 @@ const char* usage() {
            "  --arch NAME           processor architecture reported (default ARM)\n"
            "  --open NAME           open module NAME once the menu is up\n"
            "  --preview SYMBOL --out FILE.png   contact sheet of an art symbol\n"
+           "  --monkey              random input for --frames N, restarting when it quits\n"
            "  --dev-keys            in a level, keys 0-9, h, f, b, t, k spawn enemies\n"
            "  --quit-after SECONDS  end the window run by itself (smoke tests)\n"
            "  --window-screenshot FILE   save the window's last picture as PNG\n";
@@ -68,6 +69,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
             c.preview = value();
         else if (a == "--out")
             c.out = value();
+        else if (a == "--monkey")
+            c.monkey = true;
         else if (a == "--dev-keys")
             c.devKeys = true;
         else if (a == "--quit-after")
@@ -87,6 +90,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
     }
     if (!c.preview.empty() && c.out.empty())
         throw std::runtime_error("--preview needs --out FILE.png");
+    if (c.monkey && (!c.headless || c.frames == 0))
+        throw std::runtime_error("--monkey needs --headless and --frames N");
     return c;
 }
 

@@ -24,6 +24,7 @@ struct CommandLine {
     double quitAfter = 0;          // window: end by itself after this many seconds
     std::string windowScreenshot;  // window: save the last picture here at the end
     bool devKeys = false;          // letters and digits spawn enemies in a level
+    bool monkey = false;           // headless: random input, session after session
     bool help = false;
 };
 

@@ -1,7 +1,9 @@
 // commando: picks the host (window or headless), builds the app and puts the shell on stage.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -17,6 +19,7 @@
 #include "platform/silent_sound.h"
 #include "platform/store.h"
 #include "shell/command_line.h"
+#include "shell/monkey_soak.h"
 #include "shell/shell.h"
 
 namespace {
@@ -74,6 +77,29 @@ int headless(pf::App& app, const commando::CommandLine& cl) {
     return shotsOk ? 0 : 1;
 }
 
+// Without --save-dir the soak plays on a new folder of its own, never the player's record.
+std::filesystem::path monkeySaveDir(const commando::CommandLine& cl) {
+    if (!cl.saveDir.empty()) return cl.saveDir;
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "commando-monkey-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a save folder");
+    return pattern;
+}
+
+int monkey(const commando::CommandLine& cl, const std::filesystem::path& folder) {
+    commando::MonkeySoak soak;
+    soak.frames = cl.frames;
+    soak.seed = cl.seed;
+    soak.moduleDir = folder / "modules";
+    soak.assetDir = folder / "assets";
+    soak.saveDir = monkeySaveDir(cl);
+    soak.open = cl.open;
+    const commando::MonkeyTally tally = commando::runMonkeySoak(soak);
+    std::printf("monkey: %ld frames, %d sessions, %d modules, %.0f frames/s\n", tally.frames,
+                tally.sessions, tally.modules, tally.frames / std::max(tally.seconds, 1e-9));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,6 +110,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         const auto folder = gameFolder();
+        if (cl.monkey) return monkey(cl, folder);
         const bool windowed = !cl.headless && cl.preview.empty();
         if (!cl.saveDir.empty())
             pf::SharedObject::setFolder(cl.saveDir);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,12 +22,13 @@
 #include "shell/bolum_00.h"
 #include "shell/module_names.h"
 #include "shell/shell.h"
+#include "tests/robustness/soak_setting.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kCycles = 12;
+const int kCycles = robust::soakSetting("COMMANDO_CYCLES", 12);
 constexpr int kFramesPlayed = 300;
 constexpr int kFramesAfterReplay = 100;
 // Loads are answered between frames; a module that takes longer than this failed to load.
@@ -158,7 +160,10 @@ TEST_P(ModuleCycling, LeavesNothingBehindAndKeepsMemoryFlat) {
         if (n == 1) firstKb = residentKb();
     }
     if (kMemoryMeasurable) {
-        EXPECT_LE(residentKb() - firstKb, kResidentMarginKb);
+        const long lastKb = residentKb();
+        std::printf("%s: resident %ld kB after cycle 1, %ld kB after cycle %d\n", name.c_str(),
+                    firstKb, lastKb, kCycles);
+        EXPECT_LE(lastKb - firstKb, kResidentMarginKb);
     }
 }
 

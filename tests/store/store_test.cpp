@@ -19,6 +19,7 @@
 #include "platform/store.h"
 #include "platform/store_value_reading.h"
 #include "platform/user_data_folder.h"
+#include "tests/robustness/soak_setting.h"
 
 namespace pf {
 namespace {
@@ -420,7 +421,8 @@ TEST_F(StoreTest, KillDuringFlushLeavesTheOldOrTheNewRecord) {
 
     int sawFirst = 0;
     int sawSecond = 0;
-    for (int round = 0; round < 200; ++round) {
+    const int rounds = robust::soakSetting("COMMANDO_KILLS", 200);
+    for (int round = 0; round < rounds; ++round) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
