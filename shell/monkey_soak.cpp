@@ -34,7 +34,7 @@ std::vector<std::string> modulesIn(const std::filesystem::path& folder) {
 }
 
 // Runs one session until the game exits or `frames` have run; the frames it ran.
-long session(const MonkeySoak& soak, const std::vector<std::string>& modules,
+long session(const MonkeySoak& soak, long frames, const std::vector<std::string>& modules,
              std::mt19937_64& seeds) {
     pf::SharedObject::closeAll();
     pf::SharedObject::setFolder(soak.saveDir);
@@ -59,7 +59,7 @@ long session(const MonkeySoak& soak, const std::vector<std::string>& modules,
     MonkeyHand hand(seeds(), modules);
 
     pf::HeadlessRun run;
-    run.frames = soak.frames;
+    run.frames = frames;
     run.afterFrame = [&](long) { hand.play(app, *shell); };
     return pf::runHeadless(app, run);
 }
@@ -73,9 +73,7 @@ MonkeyTally runMonkeySoak(const MonkeySoak& soak) {
     tally.modules = static_cast<int>(modules.size());
     const auto start = std::chrono::steady_clock::now();
     while (tally.frames < soak.frames) {
-        MonkeySoak rest = soak;
-        rest.frames = soak.frames - tally.frames;
-        tally.frames += session(rest, modules, seeds);
+        tally.frames += session(soak, soak.frames - tally.frames, modules, seeds);
         ++tally.sessions;
     }
     pf::SharedObject::closeAll();
