@@ -38,8 +38,14 @@ void SdlInput::handle(const SDL_Event& e, int windowWidth, int windowHeight) {
             key(e.key);
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false);
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true);
+            // Only a window nobody can see is in the background: a desktop player who clicks
+            // another window is still playing, so focus changes alone do nothing.
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                setActive(false);
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                e.window.event == SDL_WINDOWEVENT_SHOWN)
+                setActive(true);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             setActive(false);

@@ -24,7 +24,7 @@ class SdlInput {
 
     App& app_;
     std::map<SDL_FingerID, int> fingers_;
-    // Starts active: the first focus event of a new window is no return from the background.
+    // Starts active: the first showing of a new window is no return from the background.
     bool active_ = true;
 };
 
