@@ -19,6 +19,7 @@
 #include "platform/silent_sound.h"
 #include "platform/store.h"
 #include "shell/command_line.h"
+#include "shell/desktop_controls.h"
 #include "shell/monkey_soak.h"
 #include "shell/shell.h"
 
@@ -137,6 +138,7 @@ int main(int argc, char** argv) {
         pf::WindowOptions window;
         window.maxSeconds = cl.quitAfter;
         window.screenshotPath = cl.windowScreenshot;
+        window.keyTouches = commando::desktopControls();
         return pf::runWindowHost(app, window);
     } catch (const std::exception& e) {
         std::cerr << "commando: " << e.what() << "\n" << commando::usage();

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_input.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/stage_mapping.h"
 
@@ -35,7 +36,8 @@ void SdlInput::handle(const SDL_Event& e, int windowWidth, int windowHeight) {
             finger(e.tfinger);
             break;
         case SDL_KEYDOWN:
-            key(e.key);
+        case SDL_KEYUP:
+            if (!keyTouch(e.key) && e.type == SDL_KEYDOWN) key(e.key);
             break;
         case SDL_WINDOWEVENT:
             // Only a window nobody can see is in the background: a desktop player who clicks
@@ -78,6 +80,44 @@ void SdlInput::finger(const SDL_TouchFingerEvent& f) {
         app_.touchUp(it->second, p.x, p.y);
         fingers_.erase(it);
     }
+}
+
+namespace {
+
+std::optional<KeyTouches::Control> controlOf(SDL_Keycode sym) {
+    using C = KeyTouches::Control;
+    switch (sym) {
+        case SDLK_LEFT:
+        case SDLK_a:
+            return C::left;
+        case SDLK_RIGHT:
+        case SDLK_d:
+            return C::right;
+        case SDLK_UP:
+        case SDLK_w:
+            return C::up;
+        case SDLK_DOWN:
+        case SDLK_s:
+            return C::down;
+        case SDLK_j:
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return C::fire;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+bool SdlInput::keyTouch(const SDL_KeyboardEvent& k) {
+    const auto control = controlOf(k.keysym.sym);
+    if (!control) return false;
+    // The keys are held as fingers are: their repeats change nothing.
+    if (!k.repeat) keyTouches_.key(static_cast<int>(k.keysym.sym), *control, k.type == SDL_KEYDOWN);
+    return true;
 }
 
 void SdlInput::key(const SDL_KeyboardEvent& k) {

@@ -39,7 +39,7 @@ void drawFrame(App& app, SDL_Renderer* renderer, SdlCanvas& canvas, Renderer& sc
 int runLoop(App& app, const WindowOptions& opts, SDL_Window* window, SDL_Renderer* renderer) {
     SdlCanvas canvas(renderer);
     Renderer scene;
-    SdlInput input(app);
+    SdlInput input(app, opts.keyTouches);
     FramePacer pacer(kFrameSeconds);
     const uint64_t start = SDL_GetPerformanceCounter();
     double last = 0;
@@ -59,6 +59,7 @@ int runLoop(App& app, const WindowOptions& opts, SDL_Window* window, SDL_Rendere
         const int due = pacer.advance(now - last);
         last = now;
         for (int i = 0; i < due && running; ++i) {
+            input.beforeFrame();
             app.tick();
             redraw = true;
             if (app.device().exitRequested()) running = false;

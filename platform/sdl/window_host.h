@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/app.h"
+#include "platform/key_touches.h"
 
 namespace pf {
 
@@ -15,6 +16,8 @@ struct WindowOptions {
     double maxSeconds = 0;
     // Not empty: the last drawn picture of the window is saved here as PNG when the run ends.
     std::string screenshotPath;
+    // The shown objects the keyboard's thumbs play on (nothing when the names are empty).
+    KeyTouchLayout keyTouches;
 };
 
 // Runs until the window is closed, the game asks to exit or maxSeconds have passed.

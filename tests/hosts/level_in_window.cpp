@@ -8,7 +8,9 @@
 #include "platform/shape.h"
 #include "platform/silent_sound.h"
 #include "platform/store.h"
+#include "shell/desktop_controls.h"
 #include "shell/shell.h"
+#include "tests/hosts/child_process.h"
 
 namespace hosts_support {
 
@@ -79,13 +81,25 @@ int runLevelInWindow(const std::filesystem::path& report, const std::filesystem:
     });
     pf::WindowOptions window;
     window.maxSeconds = 40;
+    window.keyTouches = commando::desktopControls();
     const int result = pf::runWindowHost(app, window);
     std::ofstream out(report);
     for (const auto& line : run.lines) out << line << "\n";
     return result;
 }
 
-std::string readReport(const std::filesystem::path& report) {
+void LevelWindowTest::SetUp() {
+    if (XvfbServer::binary().empty()) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_TRUE(server_.start()) << "Xvfb did not start";
+}
+
+std::string LevelWindowTest::play(
+    const std::function<std::vector<WindowStep>(LevelInWindow&)>& makeSteps) {
+    const auto report = dir_.path() / "report.txt";
+    const int code = inChild(server_.display(), [&] {
+        return runLevelInWindow(report, dir_.path() / "save", makeSteps);
+    });
+    EXPECT_EQ(code, 0);
     std::ifstream in(report);
     std::stringstream text;
     text << in.rdbuf();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "platform/app.h"
+#include "tests/hosts/xvfb_server.h"
+#include "tests/support/scratch_folder.h"
 
 namespace hosts_support {
 
@@ -36,6 +39,16 @@ struct LevelInWindow {
 int runLevelInWindow(const std::filesystem::path& report, const std::filesystem::path& saves,
                      const std::function<std::vector<WindowStep>(LevelInWindow&)>& makeSteps);
 
-std::string readReport(const std::filesystem::path& report);
+// A private X server for the run; skipped where Xvfb is not installed.
+class LevelWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    // Runs the game in a child process on the server; its report.
+    std::string play(const std::function<std::vector<WindowStep>(LevelInWindow&)>& makeSteps);
+
+  private:
+    XvfbServer server_;
+    testing_support::ScratchFolder dir_{"level-window"};
+};
 
 }  // namespace hosts_support

@@ -9,10 +9,9 @@
 #include <X11/Xlib.h>
 // clang-format on
 
-#include "tests/hosts/child_process.h"
+#include <optional>
+
 #include "tests/hosts/level_in_window.h"
-#include "tests/hosts/xvfb_server.h"
-#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -115,21 +114,16 @@ std::vector<WindowStep> trip(LevelInWindow& run, Desk& desk, WindowEvents& seen)
     };
 }
 
-TEST(WindowBackground, FocusIsNoTripButMinimisingIs) {
-    hosts_support::XvfbServer server;
-    if (hosts_support::XvfbServer::binary().empty()) GTEST_SKIP() << "Xvfb is not installed";
-    ASSERT_TRUE(server.start()) << "Xvfb did not start";
-    testing_support::ScratchFolder dir("background");
-    const auto report = dir.path() / "report.txt";
-    const int code = hosts_support::inChild(server.display(), [&] {
-        Desk desk;
-        WindowEvents seen;
-        if (!desk.display) return 3;
-        return hosts_support::runLevelInWindow(
-            report, dir.path() / "save", [&](LevelInWindow& run) { return trip(run, desk, seen); });
-    });
-    EXPECT_EQ(code, 0);
-    EXPECT_EQ(hosts_support::readReport(report),
+class WindowBackground : public hosts_support::LevelWindowTest {};
+
+TEST_F(WindowBackground, FocusIsNoTripButMinimisingIs) {
+    // Made in the child process, once the game's window is up.
+    std::optional<Desk> desk;
+    WindowEvents seen;
+    EXPECT_EQ(play([&](LevelInWindow& run) {
+                  desk.emplace();
+                  return trip(run, *desk, seen);
+              }),
               "focus the game: done\n"
               "another window takes the focus: done\n"
               "the game takes it back: done\n"
