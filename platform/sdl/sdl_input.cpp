@@ -110,9 +110,27 @@ std::optional<KeyTouches::Control> controlOf(SDL_Keycode sym) {
     }
 }
 
+void toggleFullscreen(Uint32 windowId) {
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    if (!window) return;
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool isFullscreenKey(const SDL_KeyboardEvent& k) {
+    const SDL_Keycode sym = k.keysym.sym;
+    return sym == SDLK_F11 ||
+           ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT));
+}
+
 }  // namespace
 
 bool SdlInput::keyTouch(const SDL_KeyboardEvent& k) {
+    // Alt+Enter is no shot: the window only changes its size.
+    if (isFullscreenKey(k)) {
+        if (k.type == SDL_KEYDOWN && !k.repeat) toggleFullscreen(k.windowID);
+        return true;
+    }
     const auto control = controlOf(k.keysym.sym);
     if (!control) return false;
     // The keys are held as fingers are: their repeats change nothing.

@@ -11,7 +11,8 @@
 namespace pf {
 
 // The mouse is touch 0; each finger gets the smallest free touch id from 1 while it is down.
-// Arrows and WASD hold the stick of `layout`; J, Ctrl and Enter tap its button.
+// Arrows and WASD hold the stick of `layout`; J, Ctrl and Enter tap its button. F11 and
+// Alt+Enter switch between desktop fullscreen and the window.
 class SdlInput {
   public:
     explicit SdlInput(App& app, KeyTouchLayout layout = {})
