@@ -8,11 +8,13 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <stdexcept>
 
 #include "platform/app.h"
 #include "platform/art/library.h"
 #include "platform/headless/screenshot.h"
 #include "platform/headless_run.h"
+#include "platform/one_line.h"
 #include "platform/sdl/device_info.h"
 #include "platform/sdl/mixer_sound.h"
 #include "platform/sdl/window_host.h"
@@ -31,13 +33,40 @@ std::filesystem::path gameFolder() {
     return ec ? std::filesystem::current_path() : exe.parent_path();
 }
 
+// A mistake on the command line: the usage text comes with it.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// A file the command line names that cannot be used.
+struct OptionFileError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 std::unique_ptr<pf::SoundBackend> makeSound(bool windowed, const std::filesystem::path& assets) {
     if (windowed) {
+        std::error_code ec;
+        if (std::filesystem::is_empty(assets / "sesler", ec) || ec) {
+            std::cerr << "commando: no sound files in " << (assets / "sesler").string()
+                      << "; playing silently\n";
+            return std::make_unique<pf::SilentSound>(assets);
+        }
         std::string error;
         if (auto mixer = pf::MixerSound::open(assets, error)) return mixer;
         std::cerr << "commando: no sound (" << error << "); playing silently\n";
     }
     return std::make_unique<pf::SilentSound>(assets);
+}
+
+pf::DisplayPtr makeShell(const commando::CommandLine& cl) {
+    commando::ShellOptions shell;
+    shell.openOnStart = cl.open;
+    try {
+        return commando::makeShell(shell);
+    } catch (const pf::art::ArtError&) {
+        throw;  // the game's own files: no mistake of the command line
+    } catch (const std::runtime_error& e) {
+        throw UsageError(e.what());
+    }
 }
 
 int preview(pf::App& app, const commando::CommandLine& cl) {
@@ -55,13 +84,17 @@ int headless(pf::App& app, const commando::CommandLine& cl) {
     run.frames = cl.frames;
     if (!cl.inputFile.empty()) {
         std::ifstream in(cl.inputFile);
-        if (!in) throw std::runtime_error("cannot read input file " + cl.inputFile);
-        run.input = pf::parseScriptInput(in, cl.inputFile);
+        if (!in) throw OptionFileError("cannot read input file " + cl.inputFile);
+        try {
+            run.input = pf::parseScriptInput(in, cl.inputFile);
+        } catch (const std::runtime_error& e) {
+            throw OptionFileError(e.what());
+        }
     }
     std::ofstream trace;
     if (!cl.traceFile.empty()) {
         trace.open(cl.traceFile);
-        if (!trace) throw std::runtime_error("cannot write trace file " + cl.traceFile);
+        if (!trace) throw OptionFileError("cannot write trace file " + cl.traceFile);
         run.trace = &trace;
     }
     std::multimap<long, std::string> shots(cl.screenshots.begin(), cl.screenshots.end());
@@ -101,47 +134,68 @@ int monkey(const commando::CommandLine& cl, const std::filesystem::path& folder)
     return 0;
 }
 
+commando::CommandLine parse(int argc, char** argv) {
+    try {
+        return commando::parseCommandLine(argc, argv);
+    } catch (const std::runtime_error& e) {
+        throw UsageError(e.what());
+    }
+}
+
+int play(const commando::CommandLine& cl) {
+    const auto folder = gameFolder();
+    if (cl.monkey) return monkey(cl, folder);
+    const bool windowed = !cl.headless && cl.preview.empty();
+    if (windowed) pf::openDisplay();  // before the sound: with no display, that is all to say
+    if (!cl.saveDir.empty())
+        pf::SharedObject::setFolder(cl.saveDir);
+    else if (windowed)
+        pf::SharedObject::setFolder(pf::sdlPrefPath());
+
+    pf::AppConfig config;
+    config.moduleDir = folder / "modules";
+    config.assetDir = folder / "assets";
+    config.seed = cl.seed;
+    config.sound = makeSound(windowed, config.assetDir);
+    pf::App app(std::move(config));
+    app.device().setCpuArchitecture(cl.arch);
+    app.developerKeys = cl.devKeys;
+    app.device().setLanguage(cl.lang ? *cl.lang : (windowed ? pf::sdlPreferredLanguage() : "en"));
+
+    if (!cl.preview.empty()) return preview(app, cl);
+
+    app.stage().addChild(makeShell(cl));
+    if (cl.headless) return headless(app, cl);
+    pf::WindowOptions window;
+    window.maxSeconds = cl.quitAfter;
+    window.screenshotPath = cl.windowScreenshot;
+    window.keyTouches = commando::desktopControls();
+    return pf::runWindowHost(app, window);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Usage text only for mistakes on the command line; every other failure is one line.
     try {
-        const commando::CommandLine cl = commando::parseCommandLine(argc, argv);
+        const commando::CommandLine cl = parse(argc, argv);
         if (cl.help) {
             std::cout << commando::usage();
             return 0;
         }
-        const auto folder = gameFolder();
-        if (cl.monkey) return monkey(cl, folder);
-        const bool windowed = !cl.headless && cl.preview.empty();
-        if (!cl.saveDir.empty())
-            pf::SharedObject::setFolder(cl.saveDir);
-        else if (windowed)
-            pf::SharedObject::setFolder(pf::sdlPrefPath());
-
-        pf::AppConfig config;
-        config.moduleDir = folder / "modules";
-        config.assetDir = folder / "assets";
-        config.seed = cl.seed;
-        config.sound = makeSound(windowed, config.assetDir);
-        pf::App app(std::move(config));
-        app.device().setCpuArchitecture(cl.arch);
-        app.developerKeys = cl.devKeys;
-        app.device().setLanguage(cl.lang ? *cl.lang
-                                         : (windowed ? pf::sdlPreferredLanguage() : "en"));
-
-        if (!cl.preview.empty()) return preview(app, cl);
-
-        commando::ShellOptions shell;
-        shell.openOnStart = cl.open;
-        app.stage().addChild(commando::makeShell(shell));
-        if (cl.headless) return headless(app, cl);
-        pf::WindowOptions window;
-        window.maxSeconds = cl.quitAfter;
-        window.screenshotPath = cl.windowScreenshot;
-        window.keyTouches = commando::desktopControls();
-        return pf::runWindowHost(app, window);
-    } catch (const std::exception& e) {
+        if (cl.version) {
+            std::cout << "commando " COMMANDO_VERSION "\n";
+            return 0;
+        }
+        return play(cl);
+    } catch (const UsageError& e) {
         std::cerr << "commando: " << e.what() << "\n" << commando::usage();
         return 2;
+    } catch (const OptionFileError& e) {
+        std::cerr << "commando: " << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "commando: " << pf::oneLine(e.what()) << "\n";
+        return 1;
     }
 }

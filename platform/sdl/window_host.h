@@ -20,9 +20,13 @@ struct WindowOptions {
     KeyTouchLayout keyTouches;
 };
 
+// Starts SDL's video; throws std::runtime_error, with a line for the player, when there is
+// no display to show a window on. Once is enough; runWindowHost calls it too.
+void openDisplay();
+
 // Runs until the window is closed, the game asks to exit or maxSeconds have passed.
-// Returns 0 on a normal end, 1 when SDL could not open the window, 2 when the screenshot
-// could not be saved.
+// Returns 0 on a normal end, 2 when the screenshot could not be saved. Throws
+// std::runtime_error, with a line for the player, when there is no display or no window.
 int runWindowHost(App& app, const WindowOptions& opts);
 
 }  // namespace pf

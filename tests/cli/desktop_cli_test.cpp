@@ -1,0 +1,91 @@
+// The executable as a desktop player meets it: option spellings, its version, and failures
+// told in one line (no usage text unless the command line was wrong).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "tests/cli/cli_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using DesktopCli = cli_support::CliTest;
+
+int lines(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// A game folder of the test's own: a copy of the executable, the built modules, and the
+// assets as links, but for the folder of `broken`, which is copied so that file can be
+// overwritten with `text` (or removed, when `text` is empty).
+std::string gameWith(const fs::path& root, const std::string& broken, const std::string& text) {
+    const fs::path game = COMMANDO_GAME_DIR, assets = fs::path(COMMANDO_SOURCE_DIR) / "assets";
+    fs::create_directories(root / "assets");
+    fs::copy_file(game / "commando", root / "commando");
+    fs::create_directory_symlink(game / "modules", root / "modules");
+    const std::string folder = fs::path(broken).begin()->string();
+    for (const auto& entry : fs::directory_iterator(assets)) {
+        const fs::path to = root / "assets" / entry.path().filename();
+        if (entry.path().filename() == folder)
+            fs::copy(entry.path(), to, fs::copy_options::recursive);
+        else
+            fs::create_symlink(entry.path(), to);
+    }
+    if (text.empty())
+        fs::remove(root / "assets" / broken);
+    else
+        std::ofstream(root / "assets" / broken) << text;
+    return (root / "commando").string();
+}
+
+TEST_F(DesktopCli, OptionsTakeAnEqualsSignAndTheVersionPrints) {
+    ASSERT_EQ(run("--headless --frames=3 --seed=4 --trace=" + (dir / "t.jsonl").string()), 0)
+        << errors;
+    EXPECT_EQ(lines(read(dir / "t.jsonl")), 3);
+    EXPECT_EQ(run("--version"), 0);
+    EXPECT_EQ(output.rfind("commando ", 0), 0u) << output;
+    EXPECT_EQ(lines(output), 1);
+    EXPECT_EQ(run("--headless=yes --frames 3"), 2);
+    EXPECT_NE(errors.find("--headless takes no value"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("usage:"), std::string::npos);
+}
+
+TEST_F(DesktopCli, NoDisplaySaysSoInOneLine) {
+    EXPECT_EQ(
+        run("--quit-after 1",
+            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " COMMANDO_GAME_DIR "/commando"),
+        1);
+    EXPECT_NE(errors.find("no display"), std::string::npos) << errors;
+    EXPECT_EQ(lines(errors), 1) << errors;
+}
+
+// A level whose map is broken or gone fails to load as a missing module does: the loading
+// clip stays, one line names the file, and the game plays on.
+TEST_F(DesktopCli, ABrokenLevelMapFailsThatLoadOnly) {
+    const struct {
+        std::string text, fault;
+    } cases[] = {{"{ \"width\": ", "not valid JSON"}, {"", "cannot be read"}};
+    for (const auto& c : cases) {
+        fs::remove_all(dir / "game");
+        const std::string game = gameWith(dir / "game", "maps/bolum_02.tmj", c.text);
+        const fs::path trace = dir / "t.jsonl";
+        ASSERT_EQ(run("--headless --frames 30 --open bolum_02 --trace " + trace.string(), game), 0)
+            << errors;
+        EXPECT_EQ(lines(errors), 1) << errors;
+        EXPECT_NE(errors.find("bolum_02.tmj"), std::string::npos) << errors;
+        EXPECT_NE(errors.find(c.fault), std::string::npos) << errors;
+        EXPECT_EQ(lines(read(trace)), 30);
+    }
+}
+
+TEST_F(DesktopCli, ABrokenShellFileEndsTheStartInOneLine) {
+    const std::string game = gameWith(dir / "game", "art/shell.json", "[ 1, ");
+    EXPECT_EQ(run("--headless --frames 3", game), 1);
+    EXPECT_NE(errors.find("shell.json"), std::string::npos) << errors;
+    EXPECT_EQ(lines(errors), 1) << errors;
+    EXPECT_EQ(errors.find("usage"), std::string::npos) << errors;
+}
+
+}  // namespace
