@@ -16,6 +16,7 @@
 #include "platform/headless_run.h"
 #include "platform/one_line.h"
 #include "platform/sdl/device_info.h"
+#include "platform/sdl/font_files.h"
 #include "platform/sdl/mixer_sound.h"
 #include "platform/sdl/window_host.h"
 #include "platform/silent_sound.h"
@@ -147,6 +148,8 @@ int play(const commando::CommandLine& cl) {
     if (cl.monkey) return monkey(cl, folder);
     const bool windowed = !cl.headless && cl.preview.empty();
     if (windowed) pf::openDisplay();  // before the sound: with no display, that is all to say
+    // Text is drawn only in pictures; a picture without its text would be no game.
+    if (windowed || !cl.screenshots.empty() || !cl.preview.empty()) pf::fontFiles();
     if (!cl.saveDir.empty())
         pf::SharedObject::setFolder(cl.saveDir);
     else if (windowed)

@@ -61,6 +61,18 @@ TEST_F(DesktopCli, NoDisplaySaysSoInOneLine) {
     EXPECT_EQ(lines(errors), 1) << errors;
 }
 
+// A fontconfig that knows no font: pictures would lose their text, so the game does not start.
+TEST_F(DesktopCli, NoUsableFontSaysSoInOneLine) {
+    std::ofstream(dir / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+    EXPECT_EQ(
+        run("--headless --frames 3 --screenshot 2:" + (dir / "x.png").string(),
+            "FONTCONFIG_FILE=" + (dir / "fonts.conf").string() + " " COMMANDO_GAME_DIR "/commando"),
+        1);
+    EXPECT_NE(errors.find("no usable font"), std::string::npos) << errors;
+    EXPECT_EQ(lines(errors), 1) << errors;
+    EXPECT_FALSE(fs::exists(dir / "x.png"));
+}
+
 // A level whose map is broken or gone fails to load as a missing module does: the loading
 // clip stays, one line names the file, and the game plays on.
 TEST_F(DesktopCli, ABrokenLevelMapFailsThatLoadOnly) {
