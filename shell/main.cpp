@@ -150,10 +150,9 @@ int play(const commando::CommandLine& cl) {
     if (windowed) pf::openDisplay();  // before the sound: with no display, that is all to say
     // Text is drawn only in pictures; a picture without its text would be no game.
     if (windowed || !cl.screenshots.empty() || !cl.preview.empty()) pf::fontFiles();
-    if (!cl.saveDir.empty())
-        pf::SharedObject::setFolder(cl.saveDir);
-    else if (windowed)
-        pf::SharedObject::setFolder(pf::sdlPrefPath());
+    // Window and headless runs share the player's one save folder.
+    const std::string saves = cl.saveDir.empty() ? pf::sdlPrefPath() : cl.saveDir;
+    if (!saves.empty()) pf::SharedObject::setFolder(saves);
 
     pf::AppConfig config;
     config.moduleDir = folder / "modules";

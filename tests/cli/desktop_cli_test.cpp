@@ -61,6 +61,14 @@ TEST_F(DesktopCli, NoDisplaySaysSoInOneLine) {
     EXPECT_EQ(lines(errors), 1) << errors;
 }
 
+TEST_F(DesktopCli, WithoutSaveDirTheRecordGoesToTheUserDataFolder) {
+    const std::string game =
+        "env -u XDG_DATA_HOME HOME=" + dir.string() + " " COMMANDO_GAME_DIR "/commando";
+    const std::string cmd = game + " --headless --frames 3 2>" + (dir / "stderr.txt").string();
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << read(dir / "stderr.txt");
+    EXPECT_TRUE(fs::exists(dir / ".local/share/commando/vornData.json"));
+}
+
 // A fontconfig that knows no font: pictures would lose their text, so the game does not start.
 TEST_F(DesktopCli, NoUsableFontSaysSoInOneLine) {
     std::ofstream(dir / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";

@@ -26,9 +26,9 @@ TEST(GameWindowSmoke, OpensTheMenuInAWindow) {
     // X11, D-Bus and the GL driver keep allocations until exit; leaks of our own code are
     // checked by every other test, which run without a window.
     const std::string cmd =
-        "ASAN_OPTIONS=detect_leaks=0 DISPLAY=" + server.display() +
-        " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " COMMANDO_GAME_DIR "/commando --save-dir " +
-        (dir / "save").string() + " --quit-after 3 --window-screenshot " + shot.string();
+        "env -u XDG_DATA_HOME ASAN_OPTIONS=detect_leaks=0 DISPLAY=" + server.display() +
+        " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy HOME=" + dir.string() +
+        " " COMMANDO_GAME_DIR "/commando --quit-after 3 --window-screenshot " + shot.string();
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -37,7 +37,8 @@ TEST(GameWindowSmoke, OpensTheMenuInAWindow) {
     // The menu's sky is blue at the top left; a black or empty window would fail this.
     const pf::Color sky = png.at(20, 20);
     EXPECT_GT(sky.b, sky.r);
-    EXPECT_TRUE(fs::exists(dir / "save" / "vornData.json"));
+    // The same folder a headless run uses.
+    EXPECT_TRUE(fs::exists(dir / ".local/share/commando/vornData.json"));
     fs::remove_all(dir);
 }
 
