@@ -105,7 +105,7 @@ void App::deviceKey(int code) {
         Event e(ev::keyDown);
         e.keyCode = code;
         device_->dispatchEvent(e);
-        if (code == key::back && !e.defaultPrevented) device_->exit();
+        if (code == key::back && !e.defaultPrevented && device_->backKeyLeaves()) device_->exit();
     });
 }
 

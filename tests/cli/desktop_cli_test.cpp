@@ -69,6 +69,20 @@ TEST_F(DesktopCli, WithoutSaveDirTheRecordGoesToTheUserDataFolder) {
     EXPECT_TRUE(fs::exists(dir / ".local/share/commando/vornData.json"));
 }
 
+// Nobody listens to the device on another architecture: Escape in a level changes nothing.
+TEST_F(DesktopCli, OffThePhoneTheBackKeyLeavesNoLevel) {
+    std::ofstream(dir / "in.txt") << "40 back\n50 back\n";
+    const fs::path trace = dir / "t.jsonl";
+    ASSERT_EQ(run("--headless --arch=x86_64 --open=bolum_01 --frames=80 --input=" +
+                  (dir / "in.txt").string() + " --trace=" + trace.string()),
+              0)
+        << errors;
+    const std::string all = read(trace);
+    EXPECT_EQ(lines(all), 80);
+    const std::string last = all.substr(all.rfind('\n', all.size() - 2) + 1);
+    EXPECT_NE(last.find("\"module\":\"bolum_01\""), std::string::npos) << last;
+}
+
 // A fontconfig that knows no font: pictures would lose their text, so the game does not start.
 TEST_F(DesktopCli, NoUsableFontSaysSoInOneLine) {
     std::ofstream(dir / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
