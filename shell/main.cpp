@@ -28,10 +28,21 @@
 
 namespace {
 
-std::filesystem::path gameFolder() {
+struct GameFiles {
+    std::filesystem::path modules;
+    std::filesystem::path assets;
+};
+
+// Found from where the executable is: beside it in the build tree, or in an installed prefix
+// as bin/commando with lib/commando/modules and share/commando/assets.
+GameFiles gameFiles() {
     std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::current_path() : exe.parent_path();
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const auto folder = ec ? std::filesystem::current_path() : exe.parent_path();
+    if (std::filesystem::is_directory(folder / "modules", ec))
+        return {folder / "modules", folder / "assets"};
+    const auto prefix = folder.parent_path();
+    return {prefix / "lib" / "commando" / "modules", prefix / "share" / "commando" / "assets"};
 }
 
 // A mistake on the command line: the usage text comes with it.
@@ -121,12 +132,12 @@ std::filesystem::path monkeySaveDir(const commando::CommandLine& cl) {
     return pattern;
 }
 
-int monkey(const commando::CommandLine& cl, const std::filesystem::path& folder) {
+int monkey(const commando::CommandLine& cl, const GameFiles& files) {
     commando::MonkeySoak soak;
     soak.frames = cl.frames;
     soak.seed = cl.seed;
-    soak.moduleDir = folder / "modules";
-    soak.assetDir = folder / "assets";
+    soak.moduleDir = files.modules;
+    soak.assetDir = files.assets;
     soak.saveDir = monkeySaveDir(cl);
     soak.open = cl.open;
     const commando::MonkeyTally tally = commando::runMonkeySoak(soak);
@@ -144,8 +155,8 @@ commando::CommandLine parse(int argc, char** argv) {
 }
 
 int play(const commando::CommandLine& cl) {
-    const auto folder = gameFolder();
-    if (cl.monkey) return monkey(cl, folder);
+    const GameFiles files = gameFiles();
+    if (cl.monkey) return monkey(cl, files);
     const bool windowed = !cl.headless && cl.preview.empty();
     if (windowed) pf::openDisplay();  // before the sound: with no display, that is all to say
     // Text is drawn only in pictures; a picture without its text would be no game.
@@ -155,8 +166,8 @@ int play(const commando::CommandLine& cl) {
     if (!saves.empty()) pf::SharedObject::setFolder(saves);
 
     pf::AppConfig config;
-    config.moduleDir = folder / "modules";
-    config.assetDir = folder / "assets";
+    config.moduleDir = files.modules;
+    config.assetDir = files.assets;
     config.seed = cl.seed;
     config.sound = makeSound(windowed, config.assetDir);
     pf::App app(std::move(config));
