@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/cli/cli_fixture.h"
+#include "tests/support/game_copy.h"
 
 namespace {
 
@@ -15,29 +16,6 @@ using DesktopCli = cli_support::CliTest;
 
 int lines(const std::string& text) {
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-}
-
-// A game folder of the test's own: a copy of the executable, the built modules, and the
-// assets as links, but for the folder of `broken`, which is copied so that file can be
-// overwritten with `text` (or removed, when `text` is empty).
-std::string gameWith(const fs::path& root, const std::string& broken, const std::string& text) {
-    const fs::path game = COMMANDO_GAME_DIR, assets = fs::path(COMMANDO_SOURCE_DIR) / "assets";
-    fs::create_directories(root / "assets");
-    fs::copy_file(game / "commando", root / "commando");
-    fs::create_directory_symlink(game / "modules", root / "modules");
-    const std::string folder = fs::path(broken).begin()->string();
-    for (const auto& entry : fs::directory_iterator(assets)) {
-        const fs::path to = root / "assets" / entry.path().filename();
-        if (entry.path().filename() == folder)
-            fs::copy(entry.path(), to, fs::copy_options::recursive);
-        else
-            fs::create_symlink(entry.path(), to);
-    }
-    if (text.empty())
-        fs::remove(root / "assets" / broken);
-    else
-        std::ofstream(root / "assets" / broken) << text;
-    return (root / "commando").string();
 }
 
 TEST_F(DesktopCli, OptionsTakeAnEqualsSignAndTheVersionPrints) {
@@ -103,7 +81,8 @@ TEST_F(DesktopCli, ABrokenLevelMapFailsThatLoadOnly) {
     } cases[] = {{"{ \"width\": ", "not valid JSON"}, {"", "cannot be read"}};
     for (const auto& c : cases) {
         fs::remove_all(dir / "game");
-        const std::string game = gameWith(dir / "game", "maps/bolum_02.tmj", c.text);
+        const std::string game =
+            testing_support::gameWith(dir / "game", "maps/bolum_02.tmj", c.text);
         const fs::path trace = dir / "t.jsonl";
         ASSERT_EQ(run("--headless --frames 30 --open bolum_02 --trace " + trace.string(), game), 0)
             << errors;
@@ -115,7 +94,7 @@ TEST_F(DesktopCli, ABrokenLevelMapFailsThatLoadOnly) {
 }
 
 TEST_F(DesktopCli, ABrokenShellFileEndsTheStartInOneLine) {
-    const std::string game = gameWith(dir / "game", "art/shell.json", "[ 1, ");
+    const std::string game = testing_support::gameWith(dir / "game", "art/shell.json", "[ 1, ");
     EXPECT_EQ(run("--headless --frames 3", game), 1);
     EXPECT_NE(errors.find("shell.json"), std::string::npos) << errors;
     EXPECT_EQ(lines(errors), 1) << errors;
