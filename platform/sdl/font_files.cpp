@@ -36,8 +36,18 @@ bool usable(const std::string& file) {
     return font != nullptr;
 }
 
+// Fontconfig is needed only for this one look-up; what it keeps goes with it.
+struct FontconfigSession {
+    FontconfigSession() {
+        if (!FcInit()) throw std::runtime_error("no usable font: fontconfig cannot start");
+    }
+    ~FontconfigSession() { FcFini(); }
+    FontconfigSession(const FontconfigSession&) = delete;
+    FontconfigSession& operator=(const FontconfigSession&) = delete;
+};
+
 FontFiles find() {
-    if (!FcInit()) throw std::runtime_error("no usable font: fontconfig cannot start");
+    const FontconfigSession session;
     const auto bold = match("DejaVu Sans,sans-serif:bold:scalable=true");
     if (!bold || !usable(*bold))
         throw std::runtime_error(
