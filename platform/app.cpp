@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/input_router.h"
+#include "platform/shared_object_check.h"
 #include "platform/timer.h"
 #include "platform/tweens.h"
 
@@ -287,6 +288,8 @@ void App::loadModule(ModuleLoader* loader, const std::string& name) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
         return fail(file.string() + ": no such module file");
+    if (auto fault = sharedObjectFault(file); !fault.empty())
+        return fail(file.string() + ": " + fault);
     void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) return fail(file.string() + ": " + dlerror());
     auto entry = reinterpret_cast<ModuleEntry>(dlsym(handle, kModuleEntry));
