@@ -74,7 +74,8 @@ std::string syncFolder(const std::filesystem::path& folder) {
 
 RecordFileRead readRecordFile(const std::filesystem::path& file) {
     RecordFileRead result;
-    Descriptor fd(openRetrying(file.c_str(), O_RDONLY));
+    // Non-blocking, so that a FIFO at the record's path cannot hold up the start.
+    Descriptor fd(openRetrying(file.c_str(), O_RDONLY | O_NONBLOCK));
     if (!fd.valid()) {
         if (errno == ENOENT) return result;
         result.outcome = RecordFileRead::Outcome::failed;
@@ -82,8 +83,13 @@ RecordFileRead readRecordFile(const std::filesystem::path& file) {
         return result;
     }
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd.get(), &info) != 0) {
         result.outcome = RecordFileRead::Outcome::failed;
+        result.error = std::string("cannot be read: ") + std::strerror(errno);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.outcome = RecordFileRead::Outcome::unusable;
         result.error = "is not a regular file";
         return result;
     }

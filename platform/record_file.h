@@ -7,12 +7,14 @@
 namespace pf {
 
 struct RecordFileRead {
-    enum class Outcome { missing, read, failed };
+    // unusable: something is there that can never be a record; it is to be set aside.
+    enum class Outcome { missing, read, failed, unusable };
     Outcome outcome = Outcome::missing;
     std::string bytes;
     std::string error;
 };
 
+// Anything but a regular file is unusable.
 RecordFileRead readRecordFile(const std::filesystem::path& file);
 
 // Writes <file>.tmp, syncs it, renames it over the file and syncs the folder, creating

@@ -122,16 +122,17 @@ void SharedObject::load() {
         report(file_.string() + " " + read.error + "; the record starts empty");
         return;
     }
-    auto decoded = decodeStoreRecord(read.bytes);
-    if (!decoded.fault.empty()) {
+    auto setAside = [&](const std::string& fault) {
         std::string error;
         auto aside = setRecordFileAside(file_, error);
-        report(file_.string() + " " + decoded.fault + "; " +
+        report(file_.string() + " " + fault + "; " +
                (aside.empty() ? "it could not be set aside (" + error + ")"
                               : "set aside as " + aside.string()) +
                "; the record starts empty");
-        return;
-    }
+    };
+    if (read.outcome == RecordFileRead::Outcome::unusable) return setAside(read.error);
+    auto decoded = decodeStoreRecord(read.bytes);
+    if (!decoded.fault.empty()) return setAside(decoded.fault);
     data_ = std::move(decoded.data);
     if (!decoded.dropped.empty()) {
         report(file_.string() + " holds values of a kind the store does not keep under " +

@@ -224,7 +224,7 @@ TEST_F(StoreTest, ValuesOfUnsupportedKindsAreDroppedKeyByKey) {
     EXPECT_EQ(filesIn(folder_), std::vector<std::string>{"vornData.json"});
 }
 
-TEST_F(StoreTest, RecordFileThatIsAFolderIsLeftAloneAndNeverFlushed) {
+TEST_F(StoreTest, RecordFileThatIsAFolderIsSetAsideWhole) {
     fs::create_directories(folder_ / "vornData.json" / "inside");
     ::testing::internal::CaptureStderr();
     auto record = reopen();
@@ -234,12 +234,13 @@ TEST_F(StoreTest, RecordFileThatIsAFolderIsLeftAloneAndNeverFlushed) {
     std::string errors = ::testing::internal::GetCapturedStderr();
 
     EXPECT_TRUE(startedEmpty);
-    EXPECT_EQ(record->getInt("bolumNo", 0), 2);
-    EXPECT_FALSE(flushed);
+    EXPECT_TRUE(flushed);
     EXPECT_NE(errors.find("is not a regular file"), std::string::npos) << errors;
-    EXPECT_TRUE(fs::is_directory(folder_ / "vornData.json" / "inside"));
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
     EXPECT_EQ(filesIn(folder_),
-              (std::vector<std::string>{"vornData.json", "vornData.json/inside"}));
+              (std::vector<std::string>{"vornData.json", "vornData.json.damaged-1",
+                                        "vornData.json.damaged-1/inside"}));
+    EXPECT_EQ(reopen()->getInt("bolumNo", 0), 2);
 }
 
 TEST_F(StoreTest, FailingFlushReturnsFalseAndKeepsTheOldFile) {
