@@ -59,6 +59,17 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// A new file of our own, never one found there: whatever holds the name (a temporary file
+// left by a crash, or a link planted to get another file overwritten) is removed first, and
+// the name is opened only if nothing took it again meanwhile.
+int createFresh(const std::filesystem::path& file) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+    int fd = openRetrying(file.c_str(), kFlags, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+    if (::unlink(file.c_str()) != 0) return -1;
+    return openRetrying(file.c_str(), kFlags, 0644);
+}
+
 // Makes the rename itself durable. File systems that cannot sync a folder say so with
 // EINVAL; the rename has happened there all the same.
 std::string syncFolder(const std::filesystem::path& folder) {
@@ -118,7 +129,7 @@ std::string writeRecordFile(const std::filesystem::path& file, const std::string
 
     auto temp = file;
     temp += ".tmp";
-    Descriptor out(openRetrying(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
+    Descriptor out(createFresh(temp));
     if (!out.valid()) return describe("cannot create", temp, errno);
     std::string fault;
     if (!writeAll(out.get(), bytes)) {

@@ -17,9 +17,9 @@ struct RecordFileRead {
 // Anything but a regular file is unusable.
 RecordFileRead readRecordFile(const std::filesystem::path& file);
 
-// Writes <file>.tmp, syncs it, renames it over the file and syncs the folder, creating
-// missing folders first. Returns what went wrong, or an empty text; on failure the previous
-// file is left as it was.
+// Writes <file>.tmp (made afresh, never through a link found there), syncs it, renames it
+// over the file and syncs the folder, creating missing folders first. Returns what went
+// wrong, or an empty text; on failure the previous file is left as it was.
 std::string writeRecordFile(const std::filesystem::path& file, const std::string& bytes);
 
 // Renames the file to <file>.damaged-<n>, with n the first number that no file uses yet.

@@ -30,6 +30,7 @@ class HostileRecord : public ::testing::Test {
     fs::path file() const { return saves.path() / "vornData.json"; }
 
     testing_support::SaveFolder saves;
+    testing_support::ScratchFolder outside{"outside"};
 };
 
 TEST_F(HostileRecord, FifoAtTheRecordsPathIsSetAsideWithoutWaiting) {
@@ -49,6 +50,27 @@ TEST_F(HostileRecord, FifoAtTheRecordsPathIsSetAsideWithoutWaiting) {
     record->set("bolumNo", int64_t{3});
     EXPECT_TRUE(record->flush());
     EXPECT_EQ(reopen()->getInt("bolumNo", 0), 3);
+}
+
+TEST_F(HostileRecord, LinkPlantedAtTheTemporaryFileIsNeverFollowed) {
+    const auto target = outside.path() / "precious.txt";
+    const auto dangling = outside.path() / "not-there-yet.txt";
+    for (const auto& planted : {target, dangling}) {
+        SCOPED_TRACE(planted.string());
+        robust::writeBytes(target, "not the game's\n");
+        const auto temp = saves.path() / "vornData.json.tmp";
+        fs::remove(temp);
+        fs::create_symlink(planted, temp);
+
+        auto record = reopen();
+        record->set("bolumNo", int64_t{4});
+        EXPECT_TRUE(record->flush());
+
+        EXPECT_EQ(robust::readBytes(target), "not the game's\n");
+        EXPECT_FALSE(fs::exists(dangling));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
+        EXPECT_EQ(reopen()->getInt("bolumNo", 0), 4);
+    }
 }
 
 }  // namespace
