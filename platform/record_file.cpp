@@ -167,4 +167,24 @@ std::filesystem::path setRecordFileAside(const std::filesystem::path& file, std:
     }
 }
 
+std::filesystem::path copyRecordFileAside(const std::filesystem::path& file,
+                                          const std::string& bytes, std::string& error) {
+    for (long n = 1;; ++n) {
+        auto aside = file;
+        aside += ".damaged-" + std::to_string(n);
+        Descriptor out(openRetrying(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644));
+        if (!out.valid()) {
+            if (errno == EEXIST) continue;
+            error = describe("cannot create", aside, errno);
+            return {};
+        }
+        if (!writeAll(out.get(), bytes) || ::fsync(out.get()) != 0 || out.close() != 0) {
+            error = describe("cannot write", aside, errno);
+            ::unlink(aside.c_str());
+            return {};
+        }
+        return aside;
+    }
+}
+
 }  // namespace pf

@@ -26,4 +26,8 @@ std::string writeRecordFile(const std::filesystem::path& file, const std::string
 // Returns the new path, or an empty path (and the reason in error) when it could not.
 std::filesystem::path setRecordFileAside(const std::filesystem::path& file, std::string& error);
 
+// Writes the bytes as <file>.damaged-<n>, as above, leaving the file where it is.
+std::filesystem::path copyRecordFileAside(const std::filesystem::path& file,
+                                          const std::string& bytes, std::string& error);
+
 }  // namespace pf

@@ -65,9 +65,9 @@ void report(const std::string& line) {
     std::cerr << "store: " << line << '\n';
 }
 
-std::string listed(const std::vector<std::string>& keys) {
+std::string listed(const std::vector<std::string>& items) {
     std::string list;
-    for (const auto& key : keys) list += (list.empty() ? "\"" : ", \"") + key + "\"";
+    for (const auto& item : items) list += (list.empty() ? "" : ", ") + item;
     return list;
 }
 
@@ -134,10 +134,24 @@ void SharedObject::load() {
     auto decoded = decodeStoreRecord(read.bytes);
     if (!decoded.fault.empty()) return setAside(decoded.fault);
     data_ = std::move(decoded.data);
-    if (!decoded.dropped.empty()) {
-        report(file_.string() + " holds values of a kind the store does not keep under " +
-               listed(decoded.dropped) + "; those keys are dropped");
+    if (decoded.unread.empty()) return;
+    // The values that read are kept, and written back at once so that the next start
+    // finds them alone; the file as it was goes beside it.
+    std::string error;
+    auto aside = copyRecordFileAside(file_, read.bytes, error);
+    std::string line =
+        file_.string() + ": values that do not read: " + listed(decoded.unread) + "; ";
+    if (aside.empty()) {
+        report(line + "the file could not be copied aside (" + error +
+               "); the other values are kept");
+        return;
     }
+    auto fault = writeRecordFile(file_, encodeStoreRecord(data_));
+    report(line + "the file is copied aside as " + aside.string() + "; " +
+           (fault.empty() ? "the other values are kept"
+                          : "the other values are kept, in "
+                            "memory only (" +
+                                fault + ")"));
 }
 
 bool SharedObject::missing(const std::string& key) const {

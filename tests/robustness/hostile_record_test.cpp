@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -70,6 +71,56 @@ TEST_F(HostileRecord, LinkPlantedAtTheTemporaryFileIsNeverFollowed) {
         EXPECT_FALSE(fs::exists(dangling));
         EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
         EXPECT_EQ(reopen()->getInt("bolumNo", 0), 4);
+    }
+}
+
+struct BadValue {
+    const char* what;
+    std::string bytes;
+    std::map<std::string, pf::StoreValue> kept;
+    const char* says;
+};
+
+TEST_F(HostileRecord, AValueThatDoesNotReadCostsOnlyItsOwnKey) {
+    const std::map<std::string, pf::StoreValue> seven{{"bolumNo", int64_t{7}}};
+    const BadValue cases[] = {
+        {"a number beyond a double",
+         R"({"bolumNo": 7, "score": 1e400, "simdikiBolum": "bolum_07"})",
+         {{"bolumNo", int64_t{7}}, {"simdikiBolum", std::string("bolum_07")}},
+         "\"score\" (number overflow"},
+        {"text that is not UTF-8", "{\"bolumNo\": 7, \"simdikiBolum\": \"bolum_\xff\"}", seven,
+         "\"simdikiBolum\" ("},
+        {"a bad escape", R"({"bolumNo": 7, "name": "\q"})", seven, "\"name\" ("},
+        {"a key that is not UTF-8", "{\"\xfe\": 1, \"bolumNo\": 7}", seven, "a key ("},
+        {"a list and a flag", R"({"list": [1, [2, {"a": 3}]], "bolumNo": 7, "flag": true})", seven,
+         "\"flag\" (a JSON boolean), \"list\" (a JSON array)"},
+        {"a whole number beyond 64 bits",
+         R"({"bolumNo": 7, "big": 18446744073709551616})",
+         {{"bolumNo", int64_t{7}}, {"big", 18446744073709551616.0}},
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(saves.path());
+        fs::create_directories(saves.path());
+        robust::writeBytes(file(), c.bytes);
+        ::testing::internal::CaptureStderr();
+        auto record = reopen();
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(record->data(), c.kept);
+        if (*c.says) {
+            EXPECT_EQ(lines(errors), 1) << errors;
+            EXPECT_NE(errors.find(file().string()), std::string::npos) << errors;
+            EXPECT_NE(errors.find(c.says), std::string::npos) << errors;
+            EXPECT_EQ(robust::readBytes(saves.path() / "vornData.json.damaged-1"), c.bytes);
+        } else {
+            EXPECT_EQ(errors, "");
+        }
+        // What was kept is on file at once: the next start reads it all, silently.
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(reopen()->data(), c.kept);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     }
 }
 

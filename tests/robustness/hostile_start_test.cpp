@@ -83,8 +83,20 @@ TEST_P(HostileStart, StartsKeepsWhatReadsAndArmsTheCards) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, HostileStart,
-                         ::testing::Values(Start{
-                             "a FIFO", "", {1}, {{"bolumNo", 1}}, "not a regular file"}));
+INSTANTIATE_TEST_SUITE_P(
+    Records, HostileStart,
+    ::testing::Values(
+        Start{"a FIFO", "", {1}, {{"bolumNo", 1}}, "not a regular file"},
+        Start{"a best score beyond a double",
+              R"({"simdikiBolum": "bolum_03", "bolumNo": 3, "barrelNo": 6, "blockNo": 29,)"
+              R"( "checkPoint": 1, "score": 0, "best": 1e400})",
+              {1, 2, 3},
+              {{"bolumNo", 3}, {"simdikiBolum", "bolum_03"}, {"best", 0}},
+              "\"best\""},
+        Start{"a card name that is not UTF-8",
+              "{\"bolumNo\": 4, \"simdikiBolum\": \"bolum_\xff\", \"score\": 12}",
+              {1, 2, 3, 4},
+              {{"bolumNo", 4}, {"simdikiBolum", "bolum_01"}, {"score", 12}},
+              "\"simdikiBolum\""}));
 
 }  // namespace
