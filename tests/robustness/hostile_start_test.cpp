@@ -97,6 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
               "{\"bolumNo\": 4, \"simdikiBolum\": \"bolum_\xff\", \"score\": 12}",
               {1, 2, 3, 4},
               {{"bolumNo", 4}, {"simdikiBolum", "bolum_01"}, {"score", 12}},
-              "\"simdikiBolum\""}));
+              "\"simdikiBolum\""},
+        Start{"bolumNo 0", R"({"bolumNo": 0})", {1}, {{"bolumNo", 0}}, ""},
+        Start{"bolumNo -5", R"({"bolumNo": -5})", {1}, {{"bolumNo", -5}}, ""},
+        Start{"the smallest bolumNo",
+              R"({"bolumNo": -9223372036854775808})",
+              {1},
+              {{"bolumNo", std::numeric_limits<int64_t>::min()}},
+              ""}));
 
 }  // namespace
