@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fuzz/file_bytes.h"
+#include "platform/record_file.h"
 #include "platform/store.h"
 
 namespace robust {
@@ -96,7 +97,10 @@ std::string storeFault(const std::string& bytes, const fs::path& folder) {
     const Record loaded = record->data();
     auto aside = file;
     aside += ".damaged-1";
-    if (parsed.is_object()) {
+    if (bytes.size() > static_cast<size_t>(pf::kMaxRecordBytes)) {
+        if (!loaded.empty() || fs::exists(file) || readBytes(aside) != bytes)
+            return "a record over the size bound was not set aside whole";
+    } else if (parsed.is_object()) {
         if (auto fault = objectFault(parsed, bytes, file, loaded); !fault.empty()) return fault;
     } else if (!fs::exists(file)) {
         // Not an object at all: set aside whole.

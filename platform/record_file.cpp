@@ -104,6 +104,14 @@ RecordFileRead readRecordFile(const std::filesystem::path& file) {
         result.error = "is not a regular file";
         return result;
     }
+    auto tooLarge = [&] {
+        result.outcome = RecordFileRead::Outcome::unusable;
+        result.error =
+            "is larger than a record can be (" + std::to_string(kMaxRecordBytes) + " bytes)";
+        result.bytes.clear();
+        return result;
+    };
+    if (info.st_size > kMaxRecordBytes) return tooLarge();
     char buffer[8192];
     for (;;) {
         ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
@@ -115,6 +123,8 @@ RecordFileRead readRecordFile(const std::filesystem::path& file) {
             return result;
         }
         result.bytes.append(buffer, static_cast<size_t>(got));
+        // It may grow while it is read.
+        if (result.bytes.size() > static_cast<size_t>(kMaxRecordBytes)) return tooLarge();
     }
     result.outcome = RecordFileRead::Outcome::read;
     return result;

@@ -14,7 +14,11 @@ struct RecordFileRead {
     std::string error;
 };
 
-// Anything but a regular file is unusable.
+// A record holds a handful of keys; a file far larger is no record of ours, and reading it
+// (and rewriting it whole on every flush) would cost more than the game can spend.
+inline constexpr long kMaxRecordBytes = 1 << 20;
+
+// Anything but a regular file, and any file over kMaxRecordBytes, is unusable.
 RecordFileRead readRecordFile(const std::filesystem::path& file);
 
 // Writes <file>.tmp (made afresh, never through a link found there), syncs it, renames it

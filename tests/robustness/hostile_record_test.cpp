@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "fuzz/file_bytes.h"
+#include "platform/record_file.h"
 #include "platform/store.h"
 #include "tests/support/save_folder.h"
 #include "tests/support/scratch_folder.h"
@@ -122,6 +123,30 @@ TEST_F(HostileRecord, AValueThatDoesNotReadCostsOnlyItsOwnKey) {
         EXPECT_EQ(reopen()->data(), c.kept);
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     }
+}
+
+TEST_F(HostileRecord, ARecordOverTheSizeBoundIsSetAsideWholeAndOneUnderItLoads) {
+    // Valid JSON both: a score and a long text to fill the file to the byte.
+    auto record = [](size_t size) {
+        const std::string head = R"({"bolumNo": 6, "pad": ")", tail = "\"}";
+        return head + std::string(size - head.size() - tail.size(), 'x') + tail;
+    };
+    const size_t bound = static_cast<size_t>(pf::kMaxRecordBytes);
+    robust::writeBytes(file(), record(bound));
+    EXPECT_EQ(reopen()->getInt("bolumNo", 0), 6);
+
+    const std::string huge = record(20 * bound);
+    robust::writeBytes(file(), huge);
+    ::testing::internal::CaptureStderr();
+    auto opened = reopen();
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(opened->data().empty());
+    EXPECT_EQ(lines(errors), 1) << errors;
+    EXPECT_NE(errors.find("larger than a record can be"), std::string::npos) << errors;
+    EXPECT_EQ(robust::readBytes(saves.path() / "vornData.json.damaged-1"), huge);
+    opened->set("score", int64_t{5});
+    EXPECT_TRUE(opened->flush());
+    EXPECT_LT(fs::file_size(file()), 100u);
 }
 
 }  // namespace
