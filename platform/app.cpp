@@ -340,7 +340,7 @@ DisplayObject* App::focusRoot() const {
 }
 
 void App::releaseDeadModules() {
-    if (depth_ != 0 || pendingRelease_.empty()) return;
+    if (depth_ != 0) return;
     auto release = std::move(pendingRelease_);
     pendingRelease_.clear();
     for (Module* m : release) {
@@ -358,6 +358,10 @@ void App::releaseDeadModules() {
         if (m->live_ != 0)
             std::fprintf(stderr, "module %s: %ld objects outlive it\n", m->name_.c_str(), m->live_);
     }
+    // An entry goes once nothing names its module any more: no object it made, no listener
+    // it added (frame handlers, timers, tweens and tracers went with the unload).
+    std::erase_if(modules_,
+                  [](const auto& m) { return !m->alive_ && m->live_ == 0 && m->listeners_ == 0; });
 }
 
 void App::addTracer(const std::string& key, Tracer tracer) {
