@@ -134,24 +134,25 @@ void SharedObject::load() {
     auto decoded = decodeStoreRecord(read.bytes);
     if (!decoded.fault.empty()) return setAside(decoded.fault);
     data_ = std::move(decoded.data);
-    if (decoded.unread.empty()) return;
+    if (decoded.unread.empty() && decoded.damaged.empty()) return;
     // The values that read are kept, and written back at once so that the next start
     // finds them alone; the file as it was goes beside it.
     std::string error;
     auto aside = copyRecordFileAside(file_, read.bytes, error);
-    std::string line =
-        file_.string() + ": values that do not read: " + listed(decoded.unread) + "; ";
+    const std::string line =
+        file_.string() + " " +
+        (decoded.unread.empty() ? decoded.damaged
+                                : "holds values that do not read: " + listed(decoded.unread)) +
+        "; ";
     if (aside.empty()) {
         report(line + "the file could not be copied aside (" + error +
                "); the other values are kept");
         return;
     }
-    auto fault = writeRecordFile(file_, encodeStoreRecord(data_));
+    const auto fault = writeRecordFile(file_, encodeStoreRecord(data_));
+    const std::string kept = "the other values are kept";
     report(line + "the file is copied aside as " + aside.string() + "; " +
-           (fault.empty() ? "the other values are kept"
-                          : "the other values are kept, in "
-                            "memory only (" +
-                                fault + ")"));
+           (fault.empty() ? kept : kept + ", in memory only (" + fault + ")"));
 }
 
 bool SharedObject::missing(const std::string& key) const {

@@ -100,6 +100,14 @@ DecodedStoreRecord decodeStoreRecord(const std::string& text) {
                 decoded.unread.push_back("a key (" + withoutTag(bad.what()) + ")");
                 continue;
             }
+            // The parser takes a NUL byte for the end of its input, and skips a byte order
+            // mark at its start: a value with either would read as something else.
+            if (member.value.find('\0') != std::string_view::npos ||
+                member.value.starts_with("\xEF\xBB\xBF")) {
+                decoded.data.erase(key);
+                decoded.unread.push_back(shownKey(key) + " (a stray byte in its value)");
+                continue;
+            }
             try {
                 keep(key, json::parse(member.value.begin(), member.value.end()));
             } catch (const json::exception& bad) {
@@ -107,6 +115,9 @@ DecodedStoreRecord decodeStoreRecord(const std::string& text) {
                 decoded.unread.push_back(shownKey(key) + " (" + withoutTag(bad.what()) + ")");
             }
         }
+        if (decoded.unread.empty())
+            decoded.damaged = "not valid JSON as a whole (" + withoutTag(error.what()) +
+                              ") though every value reads";
         return decoded;
     }
     if (!parsed.is_object()) {

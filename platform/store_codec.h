@@ -22,6 +22,8 @@ struct DecodedStoreRecord {
     // is not UTF-8, or a kind the store does not hold (true/false, lists, objects, whole
     // numbers beyond 64 bits). They are left out of data.
     std::vector<std::string> unread;
+    // Set when every value reads but the file as a whole is not valid JSON.
+    std::string damaged;
 };
 
 DecodedStoreRecord decodeStoreRecord(const std::string& text);
