@@ -12,6 +12,7 @@
 
 #include "platform/input_router.h"
 #include "platform/one_line.h"
+#include "platform/shared_object_check.h"
 #include "platform/timer.h"
 #include "platform/tweens.h"
 
@@ -289,6 +290,8 @@ void App::loadModule(ModuleLoader* loader, const std::string& name) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
         return fail(file.string() + ": no such module file");
+    if (auto fault = sharedObjectFault(file); !fault.empty())
+        return fail(file.string() + ": " + fault);
     void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) return fail(file.string() + ": " + dlerror());
     auto entry = reinterpret_cast<ModuleEntry>(dlsym(handle, kModuleEntry));
@@ -351,7 +354,7 @@ DisplayObject* App::focusRoot() const {
 }
 
 void App::releaseDeadModules() {
-    if (depth_ != 0 || pendingRelease_.empty()) return;
+    if (depth_ != 0) return;
     auto release = std::move(pendingRelease_);
     pendingRelease_.clear();
     for (Module* m : release) {
@@ -369,6 +372,10 @@ void App::releaseDeadModules() {
         if (m->live_ != 0)
             std::fprintf(stderr, "module %s: %ld objects outlive it\n", m->name_.c_str(), m->live_);
     }
+    // An entry goes once nothing names its module any more: no object it made, no listener
+    // it added (frame handlers, timers, tweens and tracers went with the unload).
+    std::erase_if(modules_,
+                  [](const auto& m) { return !m->alive_ && m->live_ == 0 && m->listeners_ == 0; });
 }
 
 void App::addTracer(const std::string& key, Tracer tracer) {

@@ -37,7 +37,7 @@ long toLong(const std::string& opt, const std::string& v) {
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used != v.size() || n < 0)
+    if (v.empty() || used != v.size() || n < 0)
         throw std::runtime_error(opt + " needs a whole number, not '" + v + "'");
     return n;
 }
@@ -58,6 +58,12 @@ CommandLine parseCommandLine(int argc, char** argv) {
             if (i + 1 >= argc) throw std::runtime_error(a + " needs a value");
             return argv[++i];
         };
+        // An empty file, folder or module name would quietly mean something else.
+        auto named = [&]() -> std::string {
+            std::string v = value();
+            if (v.empty()) throw std::runtime_error(a + " needs a name, not an empty text");
+            return v;
+        };
         if (a == "--headless")
             c.headless = true;
         else if (a == "--frames")
@@ -65,21 +71,21 @@ CommandLine parseCommandLine(int argc, char** argv) {
         else if (a == "--seed")
             c.seed = static_cast<unsigned long long>(toLong(a, value()));
         else if (a == "--input")
-            c.inputFile = value();
+            c.inputFile = named();
         else if (a == "--trace")
-            c.traceFile = value();
+            c.traceFile = named();
         else if (a == "--save-dir")
-            c.saveDir = value();
+            c.saveDir = named();
         else if (a == "--lang")
             c.lang = value();
         else if (a == "--arch")
             c.arch = value();
         else if (a == "--open")
-            c.open = value();
+            c.open = named();
         else if (a == "--preview")
-            c.preview = value();
+            c.preview = named();
         else if (a == "--out")
-            c.out = value();
+            c.out = named();
         else if (a == "--monkey")
             c.monkey = true;
         else if (a == "--dev-keys")
@@ -87,13 +93,15 @@ CommandLine parseCommandLine(int argc, char** argv) {
         else if (a == "--quit-after")
             c.quitAfter = static_cast<double>(toLong(a, value()));
         else if (a == "--window-screenshot")
-            c.windowScreenshot = value();
+            c.windowScreenshot = named();
         else if (a == "--screenshot") {
             const std::string v = value();
             const auto colon = v.find(':');
             if (colon == std::string::npos || colon + 1 == v.size())
                 throw std::runtime_error("--screenshot needs N:FILE, not '" + v + "'");
-            c.screenshots.emplace_back(toLong(a, v.substr(0, colon)), v.substr(colon + 1));
+            const long frame = toLong(a, v.substr(0, colon));
+            if (frame < 1) throw std::runtime_error("--screenshot frames count from 1");
+            c.screenshots.emplace_back(frame, v.substr(colon + 1));
         } else if (a == "--help" || a == "-h")
             c.help = true;
         else if (a == "--version")
@@ -106,6 +114,12 @@ CommandLine parseCommandLine(int argc, char** argv) {
         throw std::runtime_error("--preview needs --out FILE.png");
     if (c.monkey && (!c.headless || c.frames == 0))
         throw std::runtime_error("--monkey needs --headless and --frames N");
+    for (const auto& [frame, file] : c.screenshots) {
+        if (c.frames > 0 && frame > c.frames)
+            throw std::runtime_error("--screenshot " + std::to_string(frame) + ":" + file +
+                                     " comes after the last frame (--frames " +
+                                     std::to_string(c.frames) + ")");
+    }
     return c;
 }
 

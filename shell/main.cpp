@@ -96,7 +96,9 @@ int headless(pf::App& app, const commando::CommandLine& cl) {
     run.frames = cl.frames;
     if (!cl.inputFile.empty()) {
         std::ifstream in(cl.inputFile);
-        if (!in) throw OptionFileError("cannot read input file " + cl.inputFile);
+        // A folder opens as a stream that reads as empty.
+        if (!in || std::filesystem::is_directory(cl.inputFile))
+            throw OptionFileError("cannot read input file " + cl.inputFile);
         try {
             run.input = pf::parseScriptInput(in, cl.inputFile);
         } catch (const std::runtime_error& e) {
@@ -119,7 +121,12 @@ int headless(pf::App& app, const commando::CommandLine& cl) {
                 shotsOk = false;
             }
     };
-    pf::runHeadless(app, run);
+    const long ran = pf::runHeadless(app, run);
+    for (auto it = shots.upper_bound(ran); it != shots.end(); ++it) {
+        std::cerr << "commando: the game ended after frame " << ran << ", so frame " << it->first
+                  << " was never shot; " << it->second << " not written\n";
+        shotsOk = false;
+    }
     return shotsOk ? 0 : 1;
 }
 
