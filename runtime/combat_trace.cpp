@@ -14,21 +14,21 @@ namespace {
 struct Slot {
     const char* name;
     const char* clip;
-    pf::ClipPtr Level::*field;
+    pf::ClipPtr EffectSlots::*field;
 };
 
 constexpr Slot kSlots[] = {
-    {"spare", "spareMc", &Level::spare},
-    {"boom", "boomMc", &Level::boom},
-    {"kan", "kanMc", &Level::kan},
-    {"kanEffect", "kanEffectMc", &Level::kanEffect},
-    {"kemikEffect", "kemikEffectMc", &Level::kemikEffect},
-    {"chainDie", "chainDieMc", &Level::chainDie},
-    {"kilicliDie", "kilicliDieMc", &Level::kilicliDie},
-    {"deccalDie", "deccalDieMc", &Level::deccalDie},
-    {"qvJump", "qvJumpMc", &Level::qvJump},
-    {"holo", "holoMc", &Level::holo},
-    {"puf", "pufMc", &Level::puf},
+    {"spare", "spareMc", &EffectSlots::spare},
+    {"boom", "boomMc", &EffectSlots::boom},
+    {"kan", "kanMc", &EffectSlots::kan},
+    {"kanEffect", "kanEffectMc", &EffectSlots::kanEffect},
+    {"kemikEffect", "kemikEffectMc", &EffectSlots::kemikEffect},
+    {"chainDie", "chainDieMc", &EffectSlots::chainDie},
+    {"kilicliDie", "kilicliDieMc", &EffectSlots::kilicliDie},
+    {"deccalDie", "deccalDieMc", &EffectSlots::deccalDie},
+    {"qvJump", "qvJumpMc", &EffectSlots::qvJump},
+    {"holo", "holoMc", &EffectSlots::holo},
+    {"puf", "pufMc", &EffectSlots::puf},
 };
 
 nlohmann::json slotTrace(const char* clip, const pf::ClipPtr& held) {
@@ -57,7 +57,7 @@ CombatTrace::CombatTrace(Level& level)
         combat["bullets"] = countOf(level.bulletContainer);
         combat["bombs"] = countOf(level.bombContainer);
         nlohmann::json slots;
-        for (const Slot& s : kSlots) slots[s.name] = slotTrace(s.clip, level.*s.field);
+        for (const Slot& s : kSlots) slots[s.name] = slotTrace(s.clip, level.slots.*s.field);
         slots["chainSawBlood"] = slotTrace("bloodMc", chainSawMc::blood(level));
         combat["slots"] = std::move(slots);
         combat["panel"] = panelShown(level);
