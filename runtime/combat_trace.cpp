@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "actors/bullet.h"
 #include "actors/chain_saw_mc.h"
 #include "platform/app.h"
 #include "runtime/level.h"
@@ -41,6 +42,19 @@ nlohmann::json countOf(const pf::ContainerPtr& container) {
     return container->numChildren();
 }
 
+// Every bullet in flight, in its container's order.
+nlohmann::json bulletList(const pf::ContainerPtr& container) {
+    nlohmann::json list = nlohmann::json::array();
+    if (!container) return list;
+    for (const auto& child : container->children()) {
+        if (const auto* b = dynamic_cast<const Bullet*>(child.get())) {
+            list.push_back(
+                {{"name", b->name()}, {"x", b->x()}, {"y", b->y()}, {"range", b->range}});
+        }
+    }
+    return list;
+}
+
 nlohmann::json panelShown(const Level& level) {
     for (const char* panel : {"youWinMc", "youLoseMc"}) {
         if (level.getChildByName(panel)) return panel;
@@ -55,6 +69,7 @@ CombatTrace::CombatTrace(Level& level)
     pf::App::get().addTracer(key_, [&level](nlohmann::json& out) {
         nlohmann::json combat;
         combat["bullets"] = countOf(level.bulletContainer);
+        combat["bulletList"] = bulletList(level.bulletContainer);
         combat["bombs"] = countOf(level.bombContainer);
         nlohmann::json slots;
         for (const Slot& s : kSlots) slots[s.name] = slotTrace(s.clip, level.slots.*s.field);

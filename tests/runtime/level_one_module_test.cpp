@@ -181,6 +181,8 @@ TEST_F(LevelOneTest, EachFrameTracesTheFiguresAndTheOutcome) {
         EXPECT_EQ(traced.at("insContainer").size(), 1u);
         EXPECT_EQ(traced.at("youWon"), false);
         EXPECT_EQ(traced.at("youLost"), false);
+        EXPECT_EQ(traced.at("allowWalking"), true);
+        EXPECT_EQ(traced.at("gameClosed"), false);
         EXPECT_TRUE(traced.at("boom").is_null());
     }
     EXPECT_EQ(lines, 3);
