@@ -31,7 +31,7 @@ void Level::removeItem() {
     }
     for (pf::ClipPtr EffectSlots::*slot : kWorldSlots) clearFromWorld(*this, slots.*slot);
     // The chainsaw man's blood is done when its inner clip is, however long the outer one.
-    pf::ClipPtr& blood = chainSawMc::blood(*this);
+    pf::ClipPtr& blood = chainSawMc::blood(actorClasses);
     auto* into = blood ? blood->childAs<pf::Clip>("into") : nullptr;
     if (into && onLastFrame(*into)) {
         myBackground->removeChild(blood.get());
