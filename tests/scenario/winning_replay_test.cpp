@@ -1,4 +1,4 @@
-// Levels 1 to 4 played from the card press to the level select: a recorded input replayed
+// Levels played from the card press to the level select: a recorded input replayed
 // with its seed, headless and through the shell as the commando executable runs it, wins
 // the level, taps "next level" on the won panel, and opens the next level.
 //
@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 
 struct Replay {
     int level;
-    std::string name() const { return "bolum_0" + std::to_string(level); }
+    std::string name() const { return (level < 10 ? "bolum_0" : "bolum_") + std::to_string(level); }
     fs::path file() const {
         return fs::path(COMMANDO_SOURCE_DIR) / "tests/scenario/replays" / (name() + ".txt");
     }
@@ -150,7 +150,7 @@ TEST_P(WinningReplay, WinsTheLevelAndOpensTheNext) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WinningReplay,
-                         ::testing::Values(Replay{1}, Replay{2}, Replay{3}, Replay{4}),
+                         ::testing::Values(Replay{1}, Replay{2}, Replay{3}, Replay{4}, Replay{15}),
                          [](const auto& info) { return info.param.name(); });
 
 }  // namespace
