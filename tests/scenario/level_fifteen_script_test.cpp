@@ -12,6 +12,8 @@
 namespace scenario_testing {
 namespace {
 
+using K = commando::Kind;
+
 // Standing on the floor: its top less the feet box's half height.
 constexpr double kStandY = 1000;
 constexpr double kFloorTop = 1100;
@@ -58,29 +60,29 @@ TEST_F(LevelFifteenScript, TheFirstTwoTriggersMeetTheirEdges) {
 
 TEST_F(LevelFifteenScript, TheLastWaveComesFromBehindAndLandsOnTheFloor) {
     toTheCannon(5100);
-    ASSERT_NE(level->tenekePoint, nullptr);
-    EXPECT_EQ(level->tenekePoint->parent(), level->myBackground.get());
-    EXPECT_EQ(level->tenekePoint->x(), 5582);
-    EXPECT_EQ(level->tenekePoint->y(), 687);
-    EXPECT_EQ(level->deccal->x(), 6666);
+    ASSERT_NE(level->roster[K::tenekePoint], nullptr);
+    EXPECT_EQ(level->roster[K::tenekePoint]->parent(), level->myBackground.get());
+    EXPECT_EQ(level->roster[K::tenekePoint]->x(), 5582);
+    EXPECT_EQ(level->roster[K::tenekePoint]->y(), 687);
+    EXPECT_EQ(level->roster[K::deccal]->x(), 6666);
 
     // One group a frame: the chainsaw man 2000 back, the rifleman at 3500, then the rifleman
     // and the bald gunman together, 4000 and 3000 back from wherever he stands by then.
     ticks(1);
-    EXPECT_EQ(level->chainSaw->x(), 3100);
+    EXPECT_EQ(level->roster[K::chainSaw]->x(), 3100);
     putCommando(5300, kStandY);
     ticks(1);
-    EXPECT_EQ(level->terror->x(), 3500);
-    const commando::FigurePtr secondRifleman = level->terror;
+    EXPECT_EQ(level->roster[K::terror]->x(), 3500);
+    const commando::FigurePtr secondRifleman = level->roster[K::terror];
     putCommando(5400, kStandY);
     ticks(1);
-    EXPECT_EQ(level->terror->x(), 1400);
-    EXPECT_EQ(level->kelAdam->x(), 2400);
-    EXPECT_EQ(level->terror->y(), 0);
+    EXPECT_EQ(level->roster[K::terror]->x(), 1400);
+    EXPECT_EQ(level->roster[K::kelAdam]->x(), 2400);
+    EXPECT_EQ(level->roster[K::terror]->y(), 0);
     EXPECT_EQ(level->scenario.liveSteps(), std::vector<std::string>{"story_5"});
 
-    const std::vector<commando::FigurePtr> late = {level->chainSaw, secondRifleman, level->terror,
-                                                   level->kelAdam};
+    const std::vector<commando::FigurePtr> late = {level->roster[K::chainSaw], secondRifleman, level->roster[K::terror],
+                                                   level->roster[K::kelAdam]};
     ticks(45);
     for (const auto& f : late) {
         EXPECT_EQ(f->y(), kStandY) << f->name() << " at " << f->x();
@@ -116,12 +118,12 @@ TEST_F(LevelFifteenScript, TheCannonsBombsLandOnBlocksAndTheWinComesWhileItFires
     EXPECT_LT(bomb->x(), 5582 - 300);
     const double x = bomb->x();
     while (bomb->parent()) ticks(1);
-    ASSERT_NE(level->boom, nullptr);
-    EXPECT_DOUBLE_EQ(level->boom->x(), x);
+    ASSERT_NE(level->slots.boom, nullptr);
+    EXPECT_DOUBLE_EQ(level->slots.boom->x(), x);
 
     for (int i = 0; i < 10 && !level->youWon; ++i) ticks(1);
     EXPECT_TRUE(level->youWon);
-    EXPECT_EQ(level->tenekePoint->parent(), level->myBackground.get());
+    EXPECT_EQ(level->roster[K::tenekePoint]->parent(), level->myBackground.get());
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 namespace scenario_testing {
 namespace {
 
+using K = commando::Kind;
+
 constexpr double kStandY = 1000;
 constexpr double kFloorTop = 1100;
 // The locked re-centre eases for 0.2 s.
@@ -43,7 +45,7 @@ class LevelFourteenScript : public ScriptTest {
     // Through the second, the tank brought in by the chain of story_2B.
     void toTheTank() {
         openSecondStretch(2700);
-        ASSERT_GT(framesUntil([this] { return level->tank != nullptr; }), 0);
+        ASSERT_GT(framesUntil([this] { return level->roster[K::tank] != nullptr; }), 0);
     }
     void openLastStretch() {
         toTheTank();
@@ -63,54 +65,54 @@ class LevelFourteenScript : public ScriptTest {
 };
 
 TEST_F(LevelFourteenScript, TheFirstStretchOpensOnlyWhenClearAndRightOfTheMiddle) {
-    EXPECT_EQ(level->myBackgroundFirstWidth, 3000);
+    EXPECT_EQ(level->controls.myBackgroundFirstWidth, 3000);
     putCommando(1100, kStandY);
     ticks(3);
     // The two swordsmen and the flame-thrower of the start still stand.
     putCommando(2900, kStandY);
     ticks(5);
     EXPECT_TRUE(live("story_2"));
-    EXPECT_EQ(level->myBackgroundFirstWidth, 3000);
+    EXPECT_EQ(level->controls.myBackgroundFirstWidth, 3000);
     shootDownAll();
     ticks(3);
     EXPECT_FALSE(live("story_2"));
-    EXPECT_EQ(level->myBackgroundFirstWidth, 5700);
-    EXPECT_FALSE(level->joyAllow);
+    EXPECT_EQ(level->controls.myBackgroundFirstWidth, 5700);
+    EXPECT_FALSE(level->controls.joyAllow);
 }
 
 // He stands past 2600 already when the stretch opens: the axe man still waits for the ease.
 TEST_F(LevelFourteenScript, TheAxeManComesOnlyOnceTheStickIsFree) {
     openSecondStretch(2700);
-    EXPECT_FALSE(level->joyAllow);
-    const int freed = framesUntil([this] { return level->joyAllow; });
+    EXPECT_FALSE(level->controls.joyAllow);
+    const int freed = framesUntil([this] { return level->controls.joyAllow; });
     EXPECT_GE(freed, kRecentreFrames - 1);
-    EXPECT_EQ(level->deccal, nullptr);
-    ASSERT_LE(framesUntil([this] { return level->deccal != nullptr; }), 1);
-    EXPECT_EQ(level->deccal->x(), 2850);
+    EXPECT_EQ(level->roster[K::deccal], nullptr);
+    ASSERT_LE(framesUntil([this] { return level->roster[K::deccal] != nullptr; }), 1);
+    EXPECT_EQ(level->roster[K::deccal]->x(), 2850);
     // Then the tank, facing right, and the swordsman, a frame each.
     ticks(1);
-    ASSERT_NE(level->tank, nullptr);
-    EXPECT_EQ(level->tank->x(), 3500);
-    EXPECT_EQ(level->tank->scaleX(), 1);
+    ASSERT_NE(level->roster[K::tank], nullptr);
+    EXPECT_EQ(level->roster[K::tank]->x(), 3500);
+    EXPECT_EQ(level->roster[K::tank]->scaleX(), 1);
     ticks(1);
-    EXPECT_EQ(level->kilicliSab->x(), 3440);
+    EXPECT_EQ(level->roster[K::kilicliSab]->x(), 3440);
     EXPECT_EQ(level->scenario.liveSteps(), std::vector<std::string>{"story_3"});
 }
 
 TEST_F(LevelFourteenScript, TheWaveAfterTheLastOpeningWaitsForTheStick) {
     openLastStretch();
-    EXPECT_EQ(level->myBackgroundFirstWidth, level->myBackground->width());
-    EXPECT_GE(level->myBackgroundFirstWidth, 8000);
-    ASSERT_NE(level->terror, nullptr);
-    EXPECT_EQ(level->terror->x(), 4700);
-    const commando::FigurePtr before = level->kelAdam;
-    const int freed = framesUntil([this] { return level->joyAllow; });
+    EXPECT_EQ(level->controls.myBackgroundFirstWidth, level->myBackground->width());
+    EXPECT_GE(level->controls.myBackgroundFirstWidth, 8000);
+    ASSERT_NE(level->roster[K::terror], nullptr);
+    EXPECT_EQ(level->roster[K::terror]->x(), 4700);
+    const commando::FigurePtr before = level->roster[K::kelAdam];
+    const int freed = framesUntil([this] { return level->controls.joyAllow; });
     EXPECT_GE(freed, kRecentreFrames - 1);
-    EXPECT_EQ(level->kelAdam, before);
-    ASSERT_LE(framesUntil([&] { return level->kelAdam != before; }), 1);
-    EXPECT_EQ(level->kelAdam->x(), 6000);
-    EXPECT_EQ(level->kelAdam->y(), 800);
-    EXPECT_EQ(level->kilicli->x(), 7650);
+    EXPECT_EQ(level->roster[K::kelAdam], before);
+    ASSERT_LE(framesUntil([&] { return level->roster[K::kelAdam] != before; }), 1);
+    EXPECT_EQ(level->roster[K::kelAdam]->x(), 6000);
+    EXPECT_EQ(level->roster[K::kelAdam]->y(), 800);
+    EXPECT_EQ(level->roster[K::kilicli]->x(), 7650);
 }
 
 TEST_F(LevelFourteenScript, TheLastWaveIsPlacedBehindHimAndTheCannonNeverCounts) {
@@ -119,29 +121,29 @@ TEST_F(LevelFourteenScript, TheLastWaveIsPlacedBehindHimAndTheCannonNeverCounts)
     shootDownAll();
     putCommando(6200, kStandY);
     ASSERT_NE(untilFired("story_4"), 0u);
-    ASSERT_NE(level->tenekePoint, nullptr);
-    EXPECT_EQ(level->tenekePoint->parent(), level->myBackground.get());
-    EXPECT_EQ(level->tenekePoint->x(), 7474);
-    EXPECT_EQ(level->tenekePoint->y(), 875);
-    EXPECT_EQ(level->deccal->x(), 7255);
+    ASSERT_NE(level->roster[K::tenekePoint], nullptr);
+    EXPECT_EQ(level->roster[K::tenekePoint]->parent(), level->myBackground.get());
+    EXPECT_EQ(level->roster[K::tenekePoint]->x(), 7474);
+    EXPECT_EQ(level->roster[K::tenekePoint]->y(), 875);
+    EXPECT_EQ(level->roster[K::deccal]->x(), 7255);
     ticks(1);
-    EXPECT_EQ(level->chainSaw->x(), 5600);
+    EXPECT_EQ(level->roster[K::chainSaw]->x(), 5600);
     putCommando(6300, kStandY);
     ticks(1);
-    EXPECT_EQ(level->kelAdam->x(), 5000);
+    EXPECT_EQ(level->roster[K::kelAdam]->x(), 5000);
     putCommando(6400, kStandY);
     ticks(1);
-    EXPECT_EQ(level->kelAdam->x(), 5400);
+    EXPECT_EQ(level->roster[K::kelAdam]->x(), 5400);
     EXPECT_EQ(level->scenario.liveSteps(), std::vector<std::string>{"story_5"});
 
     shootDownAll();
     ASSERT_GT(framesUntil([this] { return level->youWon; }, 10), 0);
-    EXPECT_EQ(level->tenekePoint->parent(), level->myBackground.get());
+    EXPECT_EQ(level->roster[K::tenekePoint]->parent(), level->myBackground.get());
 }
 
 TEST_F(LevelFourteenScript, TheTankCrushesHimUnderItsTracks) {
     toTheTank();
-    const commando::FigurePtr tank = level->tank;
+    const commando::FigurePtr tank = level->roster[K::tank];
     ticks(40);
     ASSERT_TRUE(tank->grounded || tank->gravity == 0);
     putCommando(tank->x() + 220, kStandY);
@@ -155,7 +157,7 @@ TEST_F(LevelFourteenScript, TheTankCrushesHimUnderItsTracks) {
 TEST_F(LevelFourteenScript, TheTankBurnsOutWhereItStood) {
     toTheTank();
     putCommando(2300, kStandY);
-    const commando::FigurePtr tank = level->tank;
+    const commando::FigurePtr tank = level->roster[K::tank];
     ticks(40);
     auto* health = tank->childAs<pf::Clip>("health");
     ASSERT_NE(health, nullptr);
@@ -166,10 +168,10 @@ TEST_F(LevelFourteenScript, TheTankBurnsOutWhereItStood) {
     shotAt((body.left + body.right) / 2, (body.top + body.bottom) / 2);
     ASSERT_GT(framesUntil([&] { return tank->isDead; }, 3), 0);
     EXPECT_FALSE(tank->visible());
-    ASSERT_NE(level->holo, nullptr);
-    EXPECT_EQ(level->holo->x(), x + 300);
-    EXPECT_EQ(level->holo->y(), y + 320);
-    const auto* wreck = level->holo->getChildByName("wreck");
+    ASSERT_NE(level->slots.holo, nullptr);
+    EXPECT_EQ(level->slots.holo->x(), x + 300);
+    EXPECT_EQ(level->slots.holo->y(), y + 320);
+    const auto* wreck = level->slots.holo->getChildByName("wreck");
     ASSERT_NE(wreck, nullptr);
     const pf::Rect lies = wreck->getBounds(level->myBackground.get());
     EXPECT_NEAR(lies.bottom, kFloorTop, 6);
