@@ -20,6 +20,8 @@ const std::array kStrategies = {
                        {.targetX = 780, .standX = 400},
                        {.targetX = 3470, .standX = 2750}},
              .first = {"chainSawMc", "deccalMc"}},
+    // Who drops in from above is shot on the way down.
+    Strategy{.level = "bolum_15", .first = {"chainSawMc", "deccalMc"}},
 };
 
 }  // namespace
