@@ -81,7 +81,8 @@ TEST_F(LevelFifteenScript, TheLastWaveComesFromBehindAndLandsOnTheFloor) {
     EXPECT_EQ(level->roster[K::terror]->y(), 0);
     EXPECT_EQ(level->scenario.liveSteps(), std::vector<std::string>{"story_5"});
 
-    const std::vector<commando::FigurePtr> late = {level->roster[K::chainSaw], secondRifleman, level->roster[K::terror],
+    const std::vector<commando::FigurePtr> late = {level->roster[K::chainSaw], secondRifleman,
+                                                   level->roster[K::terror],
                                                    level->roster[K::kelAdam]};
     ticks(45);
     for (const auto& f : late) {
