@@ -53,6 +53,13 @@ class ScriptTest : public runtime_testing::ModuleTest {
     void killEnemies() {
         for (commando::Figure* f : enemies()) f->isDead = true;
     }
+    // Hides them too, as a lethal hit does, so that no flame burns on where one stood.
+    void shootDownAll() {
+        for (commando::Figure* f : enemies()) {
+            f->setVisible(false);
+            f->isDead = true;
+        }
+    }
     // Ticks `frames` frames; how many sounds of the file started meanwhile (each test sound
     // lasts a second, so every one is seen in a frame; one seen by an earlier call is not
     // counted again).

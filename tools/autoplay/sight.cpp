@@ -11,7 +11,9 @@ Threat threatOf(const std::string& symbol) {
     if (symbol == "kilicliMc" || symbol == "chainSawMc" || symbol == "deccalMc") {
         return Threat::melee;
     }
-    if (symbol == "kilicliSabMc" || symbol == "terrorSabMc" || symbol == "sniperciMc") {
+    // The bomb thrower never moves, the tank only rolls a step back and forth.
+    if (symbol == "kilicliSabMc" || symbol == "terrorSabMc" || symbol == "sniperciMc" ||
+        symbol == "bomberTerrorMc" || symbol == "tankMc") {
         return Threat::stationary;
     }
     if (symbol == "flameBubaMc") return Threat::flame;

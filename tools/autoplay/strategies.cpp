@@ -13,6 +13,15 @@ const std::array kStrategies = {
     Strategy{.level = "bolum_02", .shoot = {{"dm1", 21}, {"dm2", 21}}},
     // The last rifleman's card, then the door, which lets the chainsaw man out.
     Strategy{.level = "bolum_04", .touch = {"cardInto"}, .doors = {{"kapi", 20}}},
+    // The swordsmen of the start from where he starts; the tank and the swordsman beside it
+    // from beyond its bombs; who drops in from above is shot on the way down.
+    Strategy{.level = "bolum_14",
+             .spots = {{.targetX = 150, .standX = 400},
+                       {.targetX = 780, .standX = 400},
+                       {.targetX = 3470, .standX = 2750}},
+             .first = {"chainSawMc", "deccalMc"}},
+    // Who drops in from above is shot on the way down.
+    Strategy{.level = "bolum_15", .first = {"chainSawMc", "deccalMc"}},
 };
 
 }  // namespace
