@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 
 struct Replay {
     int level;
-    std::string name() const { return "bolum_0" + std::to_string(level); }
+    std::string name() const { return (level < 10 ? "bolum_0" : "bolum_") + std::to_string(level); }
     fs::path file() const {
         return fs::path(COMMANDO_SOURCE_DIR) / "tests/scenario/replays" / (name() + ".txt");
     }

@@ -1,0 +1,136 @@
+// Level 10's script on its real module: the water kept over everything, the drowning below
+// y 900, and the helicopter that comes back only when the first one is already down.
+#include <gtest/gtest.h>
+
+#include "platform/art/library.h"
+#include "tests/scenario/script_fixture.h"
+
+namespace scenario_testing {
+namespace {
+
+// On the piers, where he stands.
+constexpr double kPierY = 700;
+
+class LevelTenScript : public ScriptTest {
+  protected:
+    void SetUp() override {
+        ScriptTest::SetUp();
+        openLevel("bolum_10");
+    }
+    // Through the waves to story_5, the commando parked at each trigger and the field
+    // cleared behind him.
+    void toStory5(bool shootTheHeliDown) {
+        for (const auto& [x, step] :
+             std::vector<std::pair<double, std::string>>{{2300, "story_1.ek_1"},
+                                                         {3600, "story_2.ek_1"},
+                                                         {4600, "story_3.ek_2"},
+                                                         {5700, "story_4.ek_0"},
+                                                         {6950, "story_4.ek_2"}}) {
+            putCommando(x, kPierY);
+            ASSERT_NE(untilFired(step), 0u) << step;
+            killEnemies();
+        }
+        if (shootTheHeliDown) downHeli();
+        putCommando(8100, kPierY);
+        ASSERT_NE(untilFired("story_5"), 0u);
+    }
+    // As a bullet does: marked dead and out of its container at once.
+    void downHeli() {
+        level->heli->isDead = true;
+        level->heliContainer->removeChild(level->heli.get());
+    }
+};
+
+TEST_F(LevelTenScript, TheWaterIsOverTheChannelAndOverEverythingAddedLater) {
+    ASSERT_NE(level->water, nullptr);
+    EXPECT_DOUBLE_EQ(level->water->x(), 4772.45);
+    EXPECT_DOUBLE_EQ(level->water->y(), 799.5);
+    commando::World& world = *level->myBackground;
+    EXPECT_EQ(world.childAt(world.numChildren() - 1).get(), level->water.get());
+
+    // A blood clip and a blast made after it are drawn beneath it from the next frame on.
+    auto blood = pf::art::library().create("bloodMc");
+    world.addChild(blood);
+    EXPECT_EQ(world.childAt(world.numChildren() - 1).get(), blood.get());
+    ticks(1);
+    EXPECT_EQ(world.childAt(world.numChildren() - 1).get(), level->water.get());
+    // So is every figure, in insContainer beneath it.
+    EXPECT_LT(world.getChildIndex(level->insContainer.get()),
+              world.getChildIndex(level->water.get()));
+}
+
+TEST_F(LevelTenScript, ThePiersCarryTheSpawnsOfBothShores) {
+    // The riflemen of story_2 on the near shore, the gunman of story_3 on the far one.
+    putCommando(3600, kPierY);
+    ASSERT_NE(untilFired("story_2.ek_1"), 0u);
+    putCommando(4600, kPierY);
+    ASSERT_NE(untilFired("story_3.ek_2"), 0u);
+    ticks(90);
+    // Every one of them landed on a pier (some may be in a jump): none went into the water.
+    ASSERT_EQ(enemies().size(), 10u);
+    for (commando::Figure* f : enemies()) {
+        EXPECT_FALSE(f->isDead) << f->x();
+        EXPECT_LE(f->y(), kPierY) << f->x();
+    }
+}
+
+TEST_F(LevelTenScript, DroppedIntoTheChannelHeSplashesSinksAndLosesStillShown) {
+    // Dropped into the channel he splashes, sinks, and loses at y 900, still shown.
+    putCommando(4880, kPierY);
+    bool splashed = false;
+    for (int i = 0; i < 60 && !level->youLost; ++i) {
+        ticks(1);
+        splashed = splashed || level->splash != nullptr;
+    }
+    EXPECT_TRUE(splashed);
+    EXPECT_TRUE(level->youLost);
+    EXPECT_GT(level->commando->y(), 900);
+    EXPECT_TRUE(level->commando->visible());
+    EXPECT_EQ(level->commando->parent(), level->insContainer.get());
+}
+
+TEST_F(LevelTenScript, AnEnemyBelowTheDepthLeavesUnshownAndSilent) {
+    commando::Figure* swordsman = enemies().front();
+    swordsman->setPosition(4880, 880);
+    swordsman->gravity = 30;
+    ticks(1);
+    EXPECT_TRUE(swordsman->isDead);
+    EXPECT_TRUE(swordsman->visible());
+    ticks(1);
+    EXPECT_EQ(swordsman->parent(), nullptr);
+}
+
+TEST_F(LevelTenScript, TheTriggersHoldOnlyPastTheirMarks) {
+    putCommando(2272, kPierY);
+    ticks(5);
+    EXPECT_TRUE(live("story_1"));
+    putCommando(2273, kPierY);
+    EXPECT_NE(untilFired("story_1"), 0u);
+}
+
+TEST_F(LevelTenScript, AHelicopterDownBeforeTheFarSideComesBackOnce) {
+    toStory5(true);
+    ASSERT_NE(level->heli, nullptr);
+    EXPECT_EQ(level->heli->parent(), level->heliContainer.get());
+    EXPECT_FALSE(level->heli->isDead);
+    EXPECT_EQ(level->heliContainer->numChildren(), 1);
+    // Placed where it comes from, then it flies.
+    EXPECT_EQ(level->deccal->x(), 9480);
+}
+
+TEST_F(LevelTenScript, AHelicopterStillFlyingIsNotReplacedAndMustBeDownToWin) {
+    toStory5(false);
+    const commando::FigurePtr first = level->heli;
+    ASSERT_EQ(level->heliContainer->numChildren(), 1);
+    ASSERT_NE(untilFired("story_5.ek_1"), 0u);
+    killEnemies();
+    ticks(5);
+    EXPECT_FALSE(level->youWon);
+    downHeli();
+    for (int i = 0; i < 5 && !level->youWon; ++i) ticks(1);
+    EXPECT_TRUE(level->youWon);
+    EXPECT_EQ(level->heli, first);
+}
+
+}  // namespace
+}  // namespace scenario_testing
