@@ -75,6 +75,22 @@ std::optional<double> barrelInLine(const Sight& s, pf::Point target) {
     return nearest;
 }
 
+// Ground under his feet's level at x: a block whose top lies a little below his origin.
+bool groundAt(const Sight& s, double x) {
+    return std::any_of(s.blocks.begin(), s.blocks.end(), [&](const pf::Rect& r) {
+        return x > r.left && x < r.right && r.top > s.y + 60 && r.top < s.y + 140;
+    });
+}
+
+// A pit on his way that a jump clears: no ground a step ahead, ground again beyond it.
+bool pitAhead(const Sight& s, int walk) {
+    if (walk == 0 || !s.standing || groundAt(s, s.x + walk * 40)) return false;
+    for (double reach = 80; reach <= 300; reach += 20) {
+        if (groundAt(s, s.x + walk * reach)) return true;
+    }
+    return false;
+}
+
 double keepOff(const Enemy& e) {
     switch (e.threat) {
         case Threat::melee:
@@ -121,7 +137,7 @@ std::vector<pf::ScriptEvent> Player::decide(long frame, const Sight& s) {
     if (d.jump) in.jump = true;
     const bool blocked = in.walk != 0 && std::abs(s.x - lastX_) < 1;
     stuck_ = blocked ? stuck_ + 1 : 0;
-    if (stuck_ >= 2) in.jump = true;
+    if (stuck_ >= 2 || pitAhead(s, in.walk)) in.jump = true;
     lastX_ = s.x;
 
     stick(s, in, out);
