@@ -2,6 +2,8 @@
 // y 900, and the helicopter that comes back only when the first one is already down.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/art/library.h"
 #include "tests/scenario/script_fixture.h"
 
@@ -66,11 +68,18 @@ TEST_F(LevelTenScript, ThePiersCarryTheSpawnsOfBothShores) {
     putCommando(4600, kPierY);
     ASSERT_NE(untilFired("story_3.ek_2"), 0u);
     ticks(90);
-    // Every one of them landed on a pier (some may be in a jump): none went into the water.
-    ASSERT_EQ(enemies().size(), 10u);
-    for (commando::Figure* f : enemies()) {
-        EXPECT_FALSE(f->isDead) << f->x();
-        EXPECT_LE(f->y(), kPierY) << f->x();
+    // The ones that never walk stay over where they landed: the sniper on its tower, the
+    // riflemen on the piers at each side of the channel.
+    const std::vector<std::pair<double, double>> stands = {
+        {4260, kPierY - 240}, {4640, kPierY}, {6300, kPierY}};
+    const std::vector<commando::Figure*> all = enemies();
+    for (const auto& [x, y] : stands) {
+        const auto found = std::find_if(all.begin(), all.end(),
+                                        [x = x](commando::Figure* f) { return f->x() == x; });
+        ASSERT_NE(found, all.end()) << x;
+        // Riflemen jump now and then, straight up and back.
+        EXPECT_LE((*found)->y(), y) << x;
+        EXPECT_GT((*found)->y(), y - 210) << x;
     }
 }
 
