@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "tools/autoplay/grenade_aim.h"
+
 namespace autoplay {
 namespace {
 
@@ -91,6 +93,32 @@ bool pitAhead(const Sight& s, int walk) {
     return false;
 }
 
+// Nothing at all under him, or stakes: in the air over a pit.
+bool overVoid(const Sight& s, double x) {
+    const auto under = [&](const pf::Rect& r) {
+        return x + 25 > r.left && x - 25 < r.right && r.top > s.y;
+    };
+    return std::any_of(s.stakes.begin(), s.stakes.end(), under) ||
+           std::none_of(s.blocks.begin(), s.blocks.end(), under);
+}
+
+// The way to the nearer edge of the pit he is over.
+int nearerShore(const Sight& s) {
+    for (double d = 20; d < 600; d += 20) {
+        if (!overVoid(s, s.x + d)) return 1;
+        if (!overVoid(s, s.x - d)) return -1;
+    }
+    return 0;
+}
+
+// An enemy on the far side of the pit he is about to jump, near enough to meet him there.
+bool enemyAcross(const Sight& s, int walk) {
+    return std::any_of(s.enemies.begin(), s.enemies.end(), [&](const Enemy& e) {
+        const double ahead = (e.x - s.x) * walk;
+        return ahead > 0 && ahead < 850 && e.body.y > s.y - 420;
+    });
+}
+
 double keepOff(const Enemy& e) {
     switch (e.threat) {
         case Threat::melee:
@@ -137,7 +165,38 @@ std::vector<pf::ScriptEvent> Player::decide(long frame, const Sight& s) {
     if (d.jump) in.jump = true;
     const bool blocked = in.walk != 0 && std::abs(s.x - lastX_) < 1;
     stuck_ = blocked ? stuck_ + 1 : 0;
-    if (stuck_ >= 2 || pitAhead(s, in.walk)) in.jump = true;
+    // Not toward a grenade of his until it and whatever it kills have burst.
+    if (s.launcher && frame - lastShot_ < 45 && in.walk != 0 && (burstAt_.x - s.x) * in.walk > 0 &&
+        std::abs(burstAt_.x - s.x) < 420) {
+        in.facing = in.walk;
+        in.walk = 0;
+    }
+    // Aiming still drifts him forward a hair a frame: never over an edge.
+    if (in.still && s.standing && !groundAt(s, s.x + in.facing * 35)) {
+        in.still = false;
+        in.aim.reset();
+        in.walk = static_cast<int>(-in.facing);
+    }
+    if (stuck_ >= 2) in.jump = true;
+    // Over a pit he keeps going the way he jumped until he stands again.
+    if (pitAhead(s, in.walk)) {
+        // At its edge with no jump to spare, or with someone on the far side to deal with
+        // first: wait there.
+        const bool canLeap = s.canJump && frame - lastJump_ > 3 && !enemyAcross(s, in.walk);
+        in.jump = canLeap;
+        pitJump_ = canLeap ? in.walk : 0;
+        if (!canLeap) {
+            // Any aim but level would walk him in.
+            in.facing = in.walk;
+            in.walk = 0;
+            in.aim.reset();
+            in.still = false;
+        }
+    } else if (s.standing && frame - lastJump_ > 3) {
+        pitJump_ = 0;
+    }
+    if (pitJump_ != 0) in.walk = pitJump_;
+    if (!s.standing && pitJump_ == 0 && overVoid(s, s.x)) in.walk = nearerShore(s);
     lastX_ = s.x;
 
     stick(s, in, out);
@@ -169,7 +228,8 @@ Player::Intent Player::plan(const Sight& s) {
     for (const Enemy& e : s.enemies) {
         // A perch far above where he stands cannot be reached by his rifle; such a one comes
         // down or is called off by the script.
-        if (e.body.y < groundY_ - 420) continue;
+        // Blades come down to him wherever they are.
+        if (e.body.y < groundY_ - 420 && e.threat != Threat::melee) continue;
         if (!nearest || std::abs(e.body.x - s.x) < std::abs(nearest->body.x - s.x)) nearest = &e;
     }
     const bool engaged = nearest && std::abs(nearest->body.x - s.x) < 1100;
@@ -177,7 +237,9 @@ Player::Intent Player::plan(const Sight& s) {
 
     // A barrel on his way is shot from beyond its blast, before anything behind it.
     const double way = engaged ? sign(nearest->body.x - s.x) : 1;
-    if (auto barrel = barrelAhead(s, way)) return *barrel;
+    if (!s.launcher) {
+        if (auto barrel = barrelAhead(s, way)) return *barrel;
+    }
     if (engaged) return fight(s, *nearest);
 
     Intent in;
@@ -242,6 +304,7 @@ std::optional<Player::Intent> Player::barrelAhead(const Sight& s, double way) {
 }
 
 Player::Intent Player::fight(const Sight& s, const Enemy& e) {
+    if (s.launcher) return lob(s, e);
     Intent in;
     const double dx = e.body.x - s.x;
     const double dist = std::abs(dx);
@@ -271,6 +334,57 @@ Player::Intent Player::fight(const Sight& s, const Enemy& e) {
     in.facing = dir;
     if (std::abs(aim) > 4) in.aim = aim;
     in.shoot = s.facing == dir;
+    return in;
+}
+
+// A grenade bursts 30 frames after the throw: a walker is met where it will be by then, and
+// none is let closer than a burst's reach of him.
+Player::Intent Player::lob(const Sight& s, const Enemy& e) {
+    constexpr double kBurstFrames = 30;
+    constexpr double kWalkerSpeed = 8;
+    // A burst this far from a body box still reaches it in its first frames.
+    constexpr double kMiss = 100;
+    constexpr double kSafe = 240;
+    Intent in;
+    const double dx = e.body.x - s.x;
+    const double dist = std::abs(dx);
+    const double dir = sign(dx);
+    const bool walker = e.threat == Threat::melee || e.threat == Threat::gunman;
+    // Its own death blasts where it stands.
+    double standoff = 320;
+    if (e.threat == Threat::melee) standoff = 470;
+    // A flame that points away from him burns nothing of his.
+    if (e.threat == Threat::flame) standoff = e.facing * dir > 0 ? 250 : 560;
+    if (e.symbol == "kilicliSabMc") standoff = 360;
+    const bool atWall = (dir > 0 && s.x < 120) || (dir < 0 && s.x > s.limit - 120);
+    const bool backingOff = retreatingFrom_ == e.id ? dist < standoff + 120 : dist < standoff - 30;
+    if (backingOff && !atWall) {
+        retreatingFrom_ = e.id;
+        in.walk = static_cast<int>(-dir);
+        return in;
+    }
+    retreatingFrom_ = nullptr;
+    pf::Point target = e.body;
+    if (e.threat == Threat::melee) {
+        target.x -= dir * std::min(kWalkerSpeed * kBurstFrames, std::max(0.0, dist - 60));
+    }
+    // The body box about its centre.
+    const pf::Rect box{target.x - 40, target.y - 105, target.x + 40, target.y + 105};
+    const auto throwIt = bestLob(s, box, kMiss, kSafe);
+    // A grenade in the air: he stays put until it has burst, and so does his way.
+    const bool inFlight = frame_ - lastShot_ < 34;
+    if (!throwIt) {
+        // Closer, unless it comes to him anyway; never into the blast of its death.
+        if (!inFlight && ((!walker && dist > 450) || dist > 900)) in.walk = static_cast<int>(dir);
+        in.facing = dir;
+        return in;
+    }
+    in.facing = dir;
+    in.still = true;
+    in.aim = throwIt->aim;
+    in.shoot =
+        s.facing == dir && s.standing && std::abs(s.aim - throwIt->aim) < 1.5 && s.weaponFrame == 1;
+    if (in.shoot) burstAt_ = throwIt->burst;
     return in;
 }
 
@@ -338,6 +452,13 @@ void Player::stick(const Sight& s, const Intent& in, std::vector<pf::ScriptEvent
     if (facing != s.facing) {
         // One step that way turns him.
         press(c.x + kStickReach * facing, c.y + (facing < 0 ? 1 : 0), out);
+        return;
+    }
+    if (in.still && in.aim) {
+        // A hair to the facing side of straight down (or up): the aim is the drop of the
+        // pointer below the centre, and he walks by half the hair.
+        const double side = facing > 0 ? 3 : -3;
+        press(c.x + side, c.y + std::clamp(std::round(*in.aim), -29.0, 29.0), out);
         return;
     }
     if (in.aim) {

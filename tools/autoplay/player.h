@@ -24,10 +24,14 @@ class Player {
         std::optional<double> aim;  // rifle rotation wanted while standing, up negative
         bool shoot = false;
         bool jump = false;
+        // Aims without walking: the stick pressed almost straight up or down.
+        bool still = false;
     };
 
     Intent plan(const Sight& s);
     Intent fight(const Sight& s, const Enemy& e);
+    // The grenade levels: from where he stands, a lob that bursts on the enemy.
+    Intent lob(const Sight& s, const Enemy& e);
     // Shoots a barrel that lies on his way, from beyond its blast.
     std::optional<Intent> barrelAhead(const Sight& s, double way);
     Intent fightHeli(const Sight& s, pf::Point heli);
@@ -35,6 +39,8 @@ class Player {
     struct Dodge {
         bool coming = false;
         bool jump = false;
+        // Aims without walking: the stick pressed almost straight up or down.
+        bool still = false;
     };
     Dodge dodge(const Sight& s, int walk);
     void stick(const Sight& s, const Intent& in, std::vector<pf::ScriptEvent>& out);
@@ -55,6 +61,10 @@ class Player {
     double groundY_ = 0;
     bool backingFromBarrel_ = false;
     double heliAway_ = 0;
+    // The way of the pit jump under way, 0 on the ground.
+    int pitJump_ = 0;
+    // Where his latest grenade bursts.
+    pf::Point burstAt_;
     std::map<const void*, pf::Point> shotsSeen_;
 };
 

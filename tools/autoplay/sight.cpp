@@ -2,6 +2,7 @@
 
 #include "actors/actor.h"
 #include "actors/bullet.h"
+#include "runtime/grenade_launcher.h"
 #include "runtime/level.h"
 
 namespace autoplay {
@@ -33,7 +34,7 @@ void lookAtFigures(const commando::Level& level, Sight& s) {
         if (!actor || actor->isDead || !actor->visible()) continue;
         const pf::DisplayObject* body = actor->ghost ? actor->ghost : actor;
         s.enemies.push_back({actor, actor->symbol(), centre(body->getBounds(&world)), actor->x(),
-                             threatOf(actor->symbol())});
+                             threatOf(actor->symbol()), actor->scaleX()});
     }
     if (level.heliContainer && level.heli && level.heli->parent() == level.heliContainer.get()) {
         s.heli = centre(level.heli->getBounds(&world));
@@ -58,6 +59,11 @@ void lookAtProps(const commando::Level& level, Sight& s) {
     for (int n = 1; n <= level.total_block; ++n) {
         if (const auto* block = world.getChildByName("block_" + std::to_string(n))) {
             s.blocks.push_back(block->getBounds(&world));
+        }
+    }
+    for (const char* name : {"kazik", "kazik_1", "kazik_2"}) {
+        if (const auto* stake = world.getChildByName(name)) {
+            s.stakes.push_back(stake->getBounds(&world));
         }
     }
     for (const char* name : {"dm1", "dm2"}) {
@@ -100,6 +106,9 @@ Sight look(const commando::Level& level) {
     s.canJump = hero.jumpIzin;
     s.jumpsUsed = level.jumpSay;
     s.magazine = level.rifleMaxBullet;
+    s.launcher = dynamic_cast<const commando::LauncherLevel*>(&level) != nullptr;
+    s.weaponFrame = level.rifle ? level.rifle->currentFrame() : 0;
+    s.aim = level.rifle ? level.rifle->rotation() : 0;
     s.dragging = level._isDragging;
     s.limit = level.myBackgroundFirstWidth;
     lookAtFigures(level, s);

@@ -27,6 +27,7 @@ struct Enemy {
     pf::Point body;  // centre of its body box
     double x;        // origin
     Threat threat;
+    double facing = 1;  // its horizontal scale
 };
 
 struct Shot {
@@ -44,6 +45,10 @@ struct Sight {
     bool canJump = false;
     int jumpsUsed = 0;
     int magazine = 0;
+    // The grenade levels: the launcher throws only while it shows its first frame.
+    bool launcher = false;
+    int weaponFrame = 0;
+    double aim = 0;         // the weapon's rotation now
     bool dragging = false;  // the joystick holds the pointer
     double limit = 0;       // the arena's right end
     std::vector<Enemy> enemies;
@@ -51,6 +56,8 @@ struct Sight {
     std::optional<pf::Point> heli;
     std::vector<pf::Rect> barrels;  // visible ones
     std::vector<pf::Rect> blocks;
+    // Stake pits: ground that kills him.
+    std::vector<pf::Rect> stakes;
     // Level 2's switches not yet thrown.
     std::vector<pf::Rect> switches;
     std::optional<pf::Point> card;
