@@ -68,10 +68,10 @@ TEST_F(LevelTenScript, ThePiersCarryTheSpawnsOfBothShores) {
     putCommando(4600, kPierY);
     ASSERT_NE(untilFired("story_3.ek_2"), 0u);
     ticks(90);
-    // The ones that never walk stay over where they landed: the sniper on its tower, the
-    // riflemen on the piers at each side of the channel.
+    // The ones that never walk stay over where they landed: the sniper and the riflemen on
+    // the piers at each side of the channel.
     const std::vector<std::pair<double, double>> stands = {
-        {4260, kPierY - 240}, {4640, kPierY}, {6300, kPierY}};
+        {4260, kPierY}, {4640, kPierY}, {6300, kPierY}};
     const std::vector<commando::Figure*> all = enemies();
     for (const auto& [x, y] : stands) {
         const auto found = std::find_if(all.begin(), all.end(),
