@@ -119,6 +119,14 @@ bool enemyAcross(const Sight& s, int walk) {
     });
 }
 
+// A blade coming up behind him: no waiting at the edge then.
+bool bladeBehind(const Sight& s, int walk) {
+    return std::any_of(s.enemies.begin(), s.enemies.end(), [&](const Enemy& e) {
+        const double behind = (s.x - e.x) * walk;
+        return e.threat == Threat::melee && behind > 0 && behind < 650;
+    });
+}
+
 double keepOff(const Enemy& e) {
     switch (e.threat) {
         case Threat::melee:
@@ -182,7 +190,8 @@ std::vector<pf::ScriptEvent> Player::decide(long frame, const Sight& s) {
     if (pitAhead(s, in.walk)) {
         // At its edge with no jump to spare, or with someone on the far side to deal with
         // first: wait there.
-        const bool canLeap = s.canJump && frame - lastJump_ > 3 && !enemyAcross(s, in.walk);
+        const bool canLeap = s.canJump && frame - lastJump_ > 3 &&
+                             (!enemyAcross(s, in.walk) || bladeBehind(s, in.walk));
         in.jump = canLeap;
         pitJump_ = canLeap ? in.walk : 0;
         if (!canLeap) {
@@ -230,7 +239,12 @@ Player::Intent Player::plan(const Sight& s) {
         // down or is called off by the script.
         // Blades come down to him wherever they are.
         if (e.body.y < groundY_ - 420 && e.threat != Threat::melee) continue;
-        if (!nearest || std::abs(e.body.x - s.x) < std::abs(nearest->body.x - s.x)) nearest = &e;
+        // With grenades a blade near him comes first: a burst takes a second to come.
+        const auto reach = [&](const Enemy& f) {
+            const double d = std::abs(f.body.x - s.x);
+            return s.launcher && f.threat == Threat::melee && d < 700 ? d - 1000 : d;
+        };
+        if (!nearest || reach(e) < reach(*nearest)) nearest = &e;
     }
     const bool engaged = nearest && std::abs(nearest->body.x - s.x) < 1100;
     if (engaged && std::abs(nearest->body.x - s.x) < keepOff(*nearest)) return fight(s, *nearest);
@@ -342,6 +356,7 @@ Player::Intent Player::fight(const Sight& s, const Enemy& e) {
 Player::Intent Player::lob(const Sight& s, const Enemy& e) {
     constexpr double kBurstFrames = 30;
     constexpr double kWalkerSpeed = 8;
+    constexpr double kSwordsmanSpeed = 5;
     // A burst this far from a body box still reaches it in its first frames.
     constexpr double kMiss = 100;
     constexpr double kSafe = 240;
@@ -366,7 +381,8 @@ Player::Intent Player::lob(const Sight& s, const Enemy& e) {
     retreatingFrom_ = nullptr;
     pf::Point target = e.body;
     if (e.threat == Threat::melee) {
-        target.x -= dir * std::min(kWalkerSpeed * kBurstFrames, std::max(0.0, dist - 60));
+        const double speed = e.symbol == "kilicliMc" ? kSwordsmanSpeed : kWalkerSpeed;
+        target.x -= dir * std::min(speed * kBurstFrames, std::max(0.0, dist - 60));
     }
     // The body box about its centre.
     const pf::Rect box{target.x - 40, target.y - 105, target.x + 40, target.y + 105};
