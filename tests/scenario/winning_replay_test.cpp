@@ -150,7 +150,8 @@ TEST_P(WinningReplay, WinsTheLevelAndOpensTheNext) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WinningReplay,
-                         ::testing::Values(Replay{1}, Replay{2}, Replay{3}, Replay{4}, Replay{9}),
+                         ::testing::Values(Replay{1}, Replay{2}, Replay{3}, Replay{4}, Replay{8},
+                                           Replay{9}, Replay{10}),
                          [](const auto& info) { return info.param.name(); });
 
 }  // namespace

@@ -174,10 +174,12 @@ std::vector<pf::ScriptEvent> Player::decide(long frame, const Sight& s) {
     const bool blocked = in.walk != 0 && std::abs(s.x - lastX_) < 1;
     stuck_ = blocked ? stuck_ + 1 : 0;
     // Not toward a grenade of his until it and whatever it kills have burst.
-    if (s.launcher && frame - lastShot_ < 45 && in.walk != 0 && (burstAt_.x - s.x) * in.walk > 0 &&
-        std::abs(burstAt_.x - s.x) < 420) {
-        in.facing = in.walk;
-        in.walk = 0;
+    std::erase_if(bursts_, [&](const Burst& b) { return b.until < frame; });
+    for (const Burst& b : bursts_) {
+        if (in.walk != 0 && (b.at.x - s.x) * in.walk > 0 && std::abs(b.at.x - s.x) < 420) {
+            in.facing = in.walk;
+            in.walk = 0;
+        }
     }
     // Aiming still drifts him forward a hair a frame: never over an edge.
     if (in.still && s.standing && !groundAt(s, s.x + in.facing * 35)) {
@@ -187,7 +189,9 @@ std::vector<pf::ScriptEvent> Player::decide(long frame, const Sight& s) {
     }
     if (stuck_ >= 2) in.jump = true;
     // Over a pit he keeps going the way he jumped until he stands again.
-    if (pitAhead(s, in.walk)) {
+    if (pitJump_ != 0 && frame - lastJump_ <= 3) {
+        // The leap has just begun: on with it.
+    } else if (pitAhead(s, in.walk)) {
         // At its edge with no jump to spare, or with someone on the far side to deal with
         // first: wait there.
         const bool canLeap = s.canJump && frame - lastJump_ > 3 &&
@@ -205,7 +209,15 @@ std::vector<pf::ScriptEvent> Player::decide(long frame, const Sight& s) {
         pitJump_ = 0;
     }
     if (pitJump_ != 0) in.walk = pitJump_;
-    if (!s.standing && pitJump_ == 0 && overVoid(s, s.x)) in.walk = nearerShore(s);
+    if (!s.standing && pitJump_ == 0) {
+        // In the air off a plain jump: back to the nearer edge when over the pit, and never
+        // out over it.
+        if (overVoid(s, s.x)) {
+            in.walk = nearerShore(s);
+        } else if (in.walk != 0 && overVoid(s, s.x + in.walk * 30)) {
+            in.walk = 0;
+        }
+    }
     lastX_ = s.x;
 
     stick(s, in, out);
@@ -400,7 +412,7 @@ Player::Intent Player::lob(const Sight& s, const Enemy& e) {
     in.aim = throwIt->aim;
     in.shoot =
         s.facing == dir && s.standing && std::abs(s.aim - throwIt->aim) < 1.5 && s.weaponFrame == 1;
-    if (in.shoot) burstAt_ = throwIt->burst;
+    if (in.shoot) bursts_.push_back({frame_ + 45, throwIt->burst});
     return in;
 }
 

@@ -63,8 +63,12 @@ class Player {
     double heliAway_ = 0;
     // The way of the pit jump under way, 0 on the ground.
     int pitJump_ = 0;
-    // Where his latest grenade bursts.
-    pf::Point burstAt_;
+    // Where his grenades in the air burst, and until when they and what they kill do.
+    struct Burst {
+        long until;
+        pf::Point at;
+    };
+    std::vector<Burst> bursts_;
     std::map<const void*, pf::Point> shotsSeen_;
 };
 
