@@ -1,15 +1,14 @@
-// The water of the coast levels: a front prop, drawn over every figure, bullet and effect of
-// myBackground, that the world step's splash check tests figures against.
+// The water (`waterMc`), made by the script: a figure entering it splashes once, into the
+// splash container, until it has come out again. It does not kill.
 #pragma once
 
-#include "platform/clip.h"
+#include "runtime/prop.h"
 
 namespace commando {
 
-class Level;
-
-// Makes the water, puts it on myBackground at (x, y), holds it in the level's `water` and
-// raises it to the top of myBackground every frame from then on.
-pf::ClipPtr addWater(Level& level, double x, double y);
+class Water : public Prop {
+  public:
+    void afterFigure(Level& level, Figure& figure) override;
+};
 
 }  // namespace commando

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "actors/kilicli_mc.h"
-#include "runtime/script_actions.h"
 #include "tests/scenario/script_fixture.h"
 
 namespace scenario_testing {
@@ -33,11 +32,11 @@ class LevelEightScript : public ScriptTest {
 };
 
 TEST_F(LevelEightScript, OnlyTheLatestSwordsmanAndChainsawManOpenStory3) {
-    const commando::FigurePtr flame = level->flameBuba;
-    const commando::FigurePtr firstSwordsman = level->kilicliSab;
+    const commando::FigurePtr flame = level->roster[commando::Kind::flameBuba];
+    const commando::FigurePtr firstSwordsman = level->roster[commando::Kind::kilicliSab];
     toStory3();
-    const commando::FigurePtr axe = level->deccal;
-    ASSERT_EQ(level->kilicliSab->x(), 4250);
+    const commando::FigurePtr axe = level->roster[commando::Kind::deccal];
+    ASSERT_EQ(level->roster[commando::Kind::kilicliSab]->x(), 4250);
 
     // The two earlier swordsmen down: nothing opens.
     firstSwordsman->isDead = true;
@@ -45,8 +44,8 @@ TEST_F(LevelEightScript, OnlyTheLatestSwordsmanAndChainsawManOpenStory3) {
     EXPECT_TRUE(live("story_3"));
     EXPECT_FALSE(flame->isDead);
 
-    level->kilicliSab->isDead = true;
-    level->chainSaw->isDead = true;
+    level->roster[commando::Kind::kilicliSab]->isDead = true;
+    level->roster[commando::Kind::chainSaw]->isDead = true;
     ticks(1);
     ASSERT_FALSE(live("story_3"));
     // The flame-thrower and the axe man are called off where they stand, without an effect.
@@ -54,8 +53,8 @@ TEST_F(LevelEightScript, OnlyTheLatestSwordsmanAndChainsawManOpenStory3) {
     EXPECT_TRUE(axe->isDead);
     EXPECT_TRUE(flame->visible());
     EXPECT_TRUE(axe->visible());
-    ASSERT_NE(level->terror, nullptr);
-    EXPECT_EQ(level->terror->x(), 9310);
+    ASSERT_NE(level->roster[commando::Kind::terror], nullptr);
+    EXPECT_EQ(level->roster[commando::Kind::terror]->x(), 9310);
     ticks(2);
     EXPECT_EQ(flame->parent(), nullptr);
     EXPECT_EQ(axe->parent(), nullptr);
@@ -63,16 +62,16 @@ TEST_F(LevelEightScript, OnlyTheLatestSwordsmanAndChainsawManOpenStory3) {
 }
 
 TEST_F(LevelEightScript, AFlameThrowerShotEarlyStaysGoneAfterTheForcedKill) {
-    const commando::FigurePtr flame = level->flameBuba;
+    const commando::FigurePtr flame = level->roster[commando::Kind::flameBuba];
     flame->isDead = true;
     ticks(2);
     ASSERT_EQ(flame->parent(), nullptr);
     toStory3();
-    level->kilicliSab->isDead = true;
-    level->chainSaw->isDead = true;
+    level->roster[commando::Kind::kilicliSab]->isDead = true;
+    level->roster[commando::Kind::chainSaw]->isDead = true;
     ASSERT_NE(untilFired("story_3"), 0u);
     EXPECT_EQ(flame->parent(), nullptr);
-    EXPECT_EQ(level->flameBuba, flame);
+    EXPECT_EQ(level->roster[commando::Kind::flameBuba], flame);
 }
 
 TEST_F(LevelEightScript, TheStakesKillTheCommandoDroppingOnThem) {
@@ -80,8 +79,8 @@ TEST_F(LevelEightScript, TheStakesKillTheCommandoDroppingOnThem) {
     for (int i = 0; i < 20 && !level->youLost; ++i) ticks(1);
     EXPECT_TRUE(level->youLost);
     EXPECT_FALSE(level->commando->visible());
-    ASSERT_NE(level->blood, nullptr);
-    EXPECT_EQ(level->blood->parent(), level->myBackground.get());
+    ASSERT_NE(level->slots.blood, nullptr);
+    EXPECT_EQ(level->slots.blood->parent(), level->myBackground.get());
     EXPECT_EQ(level->commando->parent(), nullptr);
     EXPECT_LT(level->commando->y(), kStakeTips);
 }
@@ -95,8 +94,7 @@ TEST_F(LevelEightScript, OnTheRimBesideTheStakesHeIsSafe) {
 
 TEST_F(LevelEightScript, AnEnemyInThePitStandsOnItsFloorUnhurt) {
     putCommando(400, 2500);
-    commando::FigurePtr swordsman;
-    commando::spawn<commando::kilicliMc>(swordsman, *level->insContainer, kPitX, kShelfY);
+    const auto swordsman = level->spawn<commando::kilicliMc>(*level->insContainer, kPitX, kShelfY);
     ticks(40);
     EXPECT_FALSE(swordsman->isDead);
     EXPECT_EQ(swordsman->parent(), level->insContainer.get());

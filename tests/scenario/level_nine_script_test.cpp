@@ -23,8 +23,8 @@ class LevelNineScript : public ScriptTest {
         putCommando(x, kFloorY);
     }
     void holdRight() {
-        app->touchDown(kStick, level->_startX, level->_startY);
-        app->touchMove(kStick, level->_startX + 200, level->_startY);
+        app->touchDown(kStick, level->controls._startX, level->controls._startY);
+        app->touchMove(kStick, level->controls._startX + 200, level->controls._startY);
     }
 };
 
@@ -37,18 +37,18 @@ class ChainSawDrop : public LevelNineScript, public ::testing::WithParamInterfac
 
 TEST_P(ChainSawDrop, FallsBehindHimOrAheadOfHimByHisX) {
     toStory2(GetParam().commandoX);
-    level->deccal->isDead = true;
+    level->roster[commando::Kind::deccal]->isDead = true;
     ASSERT_NE(untilFired("story_2"), 0u);
-    ASSERT_NE(level->chainSaw, nullptr);
-    EXPECT_EQ(level->chainSaw->x(), GetParam().chainSawX);
-    EXPECT_EQ(level->chainSaw->y(), 1000);
+    ASSERT_NE(level->roster[commando::Kind::chainSaw], nullptr);
+    EXPECT_EQ(level->roster[commando::Kind::chainSaw]->x(), GetParam().chainSawX);
+    EXPECT_EQ(level->roster[commando::Kind::chainSaw]->y(), 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEitherSideOf1000, ChainSawDrop,
                          ::testing::Values(Drop{1000, 2000}, Drop{1200, 700}, Drop{2500, 2000}));
 
 TEST_F(LevelNineScript, TheArenaWidensOnlyWithTheFieldClearAndTheJoystickWaitsForTheSwing) {
-    EXPECT_EQ(level->myBackgroundFirstWidth, 3800);
+    EXPECT_EQ(level->controls.myBackgroundFirstWidth, 3800);
     toStory2(3700);
     holdRight();
     ticks(10);
@@ -60,15 +60,15 @@ TEST_F(LevelNineScript, TheArenaWidensOnlyWithTheFieldClearAndTheJoystickWaitsFo
     ASSERT_NE(untilFired("story_2"), 0u);
     killEnemies();
     ASSERT_NE(untilFired("story_3"), 0u);
-    EXPECT_EQ(level->myBackgroundFirstWidth, 6330);
+    EXPECT_EQ(level->controls.myBackgroundFirstWidth, 6330);
     ASSERT_NE(untilFired("story_3.pos0", 10), 0u);
-    EXPECT_FALSE(level->joyAllow);
+    EXPECT_FALSE(level->controls.joyAllow);
     const double x = level->commando->x();
     ticks(4);
     EXPECT_EQ(level->commando->x(), x);  // the held stick moves nothing meanwhile
-    EXPECT_EQ(level->kilicliSab->x(), 4570);
-    for (int i = 0; i < 10 && !level->joyAllow; ++i) ticks(1);
-    EXPECT_TRUE(level->joyAllow);
+    EXPECT_EQ(level->roster[commando::Kind::kilicliSab]->x(), 4570);
+    for (int i = 0; i < 10 && !level->controls.joyAllow; ++i) ticks(1);
+    EXPECT_TRUE(level->controls.joyAllow);
     ticks(3);
     EXPECT_GT(level->commando->x(), x);
 }
@@ -84,7 +84,7 @@ TEST_F(LevelNineScript, TheSecondSwingBringsThreeRiflemenInOneFrame) {
     killEnemies();
     putCommando(5400, kFloorY);
     ASSERT_NE(untilFired("story_4"), 0u);
-    EXPECT_EQ(level->myBackgroundFirstWidth, 8000);
+    EXPECT_EQ(level->controls.myBackgroundFirstWidth, 8000);
     ASSERT_NE(untilFired("story_4.pos"), 0u);
     // In the frame of the swing: the guard of the swing and the two the sub-step adds.
     std::vector<double> riflemen;

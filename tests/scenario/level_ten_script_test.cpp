@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/art/library.h"
+#include "runtime/water.h"
 #include "tests/scenario/script_fixture.h"
 
 namespace scenario_testing {
@@ -36,29 +37,36 @@ class LevelTenScript : public ScriptTest {
         putCommando(8100, kPierY);
         ASSERT_NE(untilFired("story_5"), 0u);
     }
+    // The water prop the script has put on myBackground.
+    pf::DisplayObject* water() const {
+        for (const auto& child : level->myBackground->children()) {
+            if (dynamic_cast<commando::Water*>(child.get())) return child.get();
+        }
+        return nullptr;
+    }
     // As a bullet does: marked dead and out of its container at once.
     void downHeli() {
-        level->heli->isDead = true;
-        level->heliContainer->removeChild(level->heli.get());
+        level->roster[commando::Kind::heli]->isDead = true;
+        level->heliContainer->removeChild(level->roster[commando::Kind::heli].get());
     }
 };
 
 TEST_F(LevelTenScript, TheWaterIsOverTheChannelAndOverEverythingAddedLater) {
-    ASSERT_NE(level->water, nullptr);
-    EXPECT_DOUBLE_EQ(level->water->x(), 4772.45);
-    EXPECT_DOUBLE_EQ(level->water->y(), 799.5);
+    pf::DisplayObject* const prop = water();
+    ASSERT_NE(prop, nullptr);
+    EXPECT_DOUBLE_EQ(prop->x(), 4772.45);
+    EXPECT_DOUBLE_EQ(prop->y(), 799.5);
     commando::World& world = *level->myBackground;
-    EXPECT_EQ(world.childAt(world.numChildren() - 1).get(), level->water.get());
+    EXPECT_EQ(world.childAt(world.numChildren() - 1).get(), prop);
 
     // A blood clip and a blast made after it are drawn beneath it from the next frame on.
     auto blood = pf::art::library().create("bloodMc");
     world.addChild(blood);
     EXPECT_EQ(world.childAt(world.numChildren() - 1).get(), blood.get());
     ticks(1);
-    EXPECT_EQ(world.childAt(world.numChildren() - 1).get(), level->water.get());
+    EXPECT_EQ(world.childAt(world.numChildren() - 1).get(), prop);
     // So is every figure, in insContainer beneath it.
-    EXPECT_LT(world.getChildIndex(level->insContainer.get()),
-              world.getChildIndex(level->water.get()));
+    EXPECT_LT(world.getChildIndex(level->insContainer.get()), world.getChildIndex(prop));
 }
 
 TEST_F(LevelTenScript, ThePiersCarryTheSpawnsOfBothShores) {
@@ -89,7 +97,7 @@ TEST_F(LevelTenScript, DroppedIntoTheChannelHeSplashesSinksAndLosesStillShown) {
     bool splashed = false;
     for (int i = 0; i < 60 && !level->youLost; ++i) {
         ticks(1);
-        splashed = splashed || level->splash != nullptr;
+        splashed = splashed || level->slots.splash != nullptr;
     }
     EXPECT_TRUE(splashed);
     EXPECT_TRUE(level->youLost);
@@ -119,17 +127,17 @@ TEST_F(LevelTenScript, TheTriggersHoldOnlyPastTheirMarks) {
 
 TEST_F(LevelTenScript, AHelicopterDownBeforeTheFarSideComesBackOnce) {
     toStory5(true);
-    ASSERT_NE(level->heli, nullptr);
-    EXPECT_EQ(level->heli->parent(), level->heliContainer.get());
-    EXPECT_FALSE(level->heli->isDead);
+    ASSERT_NE(level->roster[commando::Kind::heli], nullptr);
+    EXPECT_EQ(level->roster[commando::Kind::heli]->parent(), level->heliContainer.get());
+    EXPECT_FALSE(level->roster[commando::Kind::heli]->isDead);
     EXPECT_EQ(level->heliContainer->numChildren(), 1);
     // Placed where it comes from, then it flies.
-    EXPECT_EQ(level->deccal->x(), 9480);
+    EXPECT_EQ(level->roster[commando::Kind::deccal]->x(), 9480);
 }
 
 TEST_F(LevelTenScript, AHelicopterStillFlyingIsNotReplacedAndMustBeDownToWin) {
     toStory5(false);
-    const commando::FigurePtr first = level->heli;
+    const commando::FigurePtr first = level->roster[commando::Kind::heli];
     ASSERT_EQ(level->heliContainer->numChildren(), 1);
     ASSERT_NE(untilFired("story_5.ek_1"), 0u);
     killEnemies();
@@ -138,7 +146,7 @@ TEST_F(LevelTenScript, AHelicopterStillFlyingIsNotReplacedAndMustBeDownToWin) {
     downHeli();
     for (int i = 0; i < 5 && !level->youWon; ++i) ticks(1);
     EXPECT_TRUE(level->youWon);
-    EXPECT_EQ(level->heli, first);
+    EXPECT_EQ(level->roster[commando::Kind::heli], first);
 }
 
 }  // namespace

@@ -36,8 +36,9 @@ void lookAtFigures(const commando::Level& level, Sight& s) {
         s.enemies.push_back({actor, actor->symbol(), centre(body->getBounds(&world)), actor->x(),
                              threatOf(actor->symbol()), actor->scaleX()});
     }
-    if (level.heliContainer && level.heli && level.heli->parent() == level.heliContainer.get()) {
-        s.heli = centre(level.heli->getBounds(&world));
+    const commando::FigurePtr& heli = level.roster[commando::Kind::heli];
+    if (level.heliContainer && heli && heli->parent() == level.heliContainer.get()) {
+        s.heli = centre(heli->getBounds(&world));
     }
 }
 
@@ -70,9 +71,7 @@ void lookAtProps(const commando::Level& level, Sight& s) {
         const auto* lever = world.childAs<pf::Clip>(name);
         if (lever && lever->currentFrame() < 21) s.switches.push_back(lever->getBounds(&world));
     }
-    if (level.card && level.card->parent() == &world) {
-        s.card = pf::Point{level.card->x(), level.card->y()};
-    }
+    if (const auto* card = world.getChildByName("card")) s.card = pf::Point{card->x(), card->y()};
     const auto* door = world.childAs<pf::Clip>("kapi");
     if (door && door->currentFrame() < 20) s.doorX = door->x();
 }
@@ -104,13 +103,13 @@ Sight look(const commando::Level& level) {
     s.facing = hero.scaleX();
     s.standing = hero.gravity == 0;
     s.canJump = hero.jumpIzin;
-    s.jumpsUsed = level.jumpSay;
+    s.jumpsUsed = level.controls.jumpSay;
     s.magazine = level.rifleMaxBullet;
     s.launcher = dynamic_cast<const commando::LauncherLevel*>(&level) != nullptr;
     s.weaponFrame = level.rifle ? level.rifle->currentFrame() : 0;
     s.aim = level.rifle ? level.rifle->rotation() : 0;
-    s.dragging = level._isDragging;
-    s.limit = level.myBackgroundFirstWidth;
+    s.dragging = level.controls._isDragging;
+    s.limit = level.controls.myBackgroundFirstWidth;
     lookAtFigures(level, s);
     lookAtShots(level, s);
     lookAtProps(level, s);
