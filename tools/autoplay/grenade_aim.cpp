@@ -1,69 +1,80 @@
 #include "tools/autoplay/grenade_aim.h"
 
-#include <algorithm>
 #include <cmath>
+
+#include "actors/angle_factor.h"
 
 namespace autoplay {
 namespace {
 
-constexpr double kUnit = 3.0 / 180.0;  // radians per rotation unit
-constexpr double kMountX = -25, kMountY = 20, kMuzzle = 138;
-constexpr int kForce = 30, kFallForce = 25, kSlide = 10, kBurstRange = 30;
-// The bomb clip's box about its origin.
-constexpr double kHalfW = 22, kTop = 30, kBottom = 28;
-constexpr double kAimUp = -29, kAimDown = 19;
+// The launcher hangs here on him (facing right); its muzzle this far along the aim.
+constexpr double kMountX = -25;
+constexpr double kMountY = 20;
+constexpr double kMuzzle = 138;
+constexpr int kForce = 30;
+constexpr int kFallForce = 25;
+constexpr int kPushes = 30;
+// The grenade's box about its origin, as drawn: a landing sets it half its height above
+// the block's top.
+constexpr double kHalfWidth = 21.5;
+constexpr double kAbove = 32.5;
+constexpr double kBelow = 27.5;
+constexpr double kRest = (kAbove + kBelow) / 2;
+// Under a block it slides down this fast.
+constexpr double kSlide = 10;
 
-bool touches(const pf::Rect& r, double x, double y) {
-    return x + kHalfW > r.left && x - kHalfW < r.right && y + kBottom > r.top &&
-           y - kTop < r.bottom;
+bool touches(const pf::Rect& r, pf::Point p) {
+    return p.x + kHalfWidth > r.left && p.x - kHalfWidth < r.right && p.y + kBelow > r.top &&
+           p.y - kAbove < r.bottom;
+}
+
+double distance(pf::Point a, pf::Point b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
 }
 
 }  // namespace
 
-pf::Point burstPoint(const Sight& s, double facing, double aim) {
-    const double a = aim * kUnit;
-    double x = s.x + facing * (kMountX + std::cos(a) * kMuzzle);
-    double y = s.y + kMountY + std::sin(a) * kMuzzle;
-    int force = kForce, gravity = 0;
-    bool falling = false, grounded = false;
-    for (int range = 0; range < kBurstRange; ++range) {
+pf::Point burstPoint(const Sight& s, double aim, double dir) {
+    const double a = aim * commando::kGameAngle;
+    const double cos = std::cos(a) * dir;
+    const double sin = std::sin(a);
+    pf::Point p{s.x + dir * (kMountX + std::cos(a) * kMuzzle), s.y + kMountY + sin * kMuzzle};
+    int force = kForce;
+    double gravity = 0;
+    bool falling = false;
+    bool grounded = false;
+    // Its own step first, then the launcher's push by what force is left.
+    for (int push = 0; push < kPushes; ++push) {
         if (force > 0) --force;
         if (force == kFallForce) falling = true;
-        y += gravity;
-        gravity = !grounded && falling ? gravity + 1 : 0;
+        p.y += gravity;
+        gravity = falling && !grounded ? gravity + 1 : 0;
         for (const pf::Rect& r : s.blocks) {
-            if (!touches(r, x, y)) {
+            if (!touches(r, p)) {
                 grounded = false;
-            } else if (r.top > y) {
-                y = r.top - (kTop + kBottom) / 2;
-                force = 0;
+                continue;
+            }
+            force = 0;
+            if (r.top > p.y) {
+                p.y = r.top - kRest;
                 gravity = 0;
                 grounded = true;
             } else {
-                force = 0;
                 gravity = kSlide;
             }
         }
-        x += facing * std::cos(a) * force;
-        y += std::sin(a) * force;
+        p.x += cos * force;
+        p.y += sin * force;
     }
-    return {x, y};
+    return p;
 }
 
-std::optional<Lob> bestLob(const Sight& s, const pf::Rect& target, double reach, double safe) {
-    const double facing = (target.left + target.right) / 2 < s.x ? -1 : 1;
-    std::optional<Lob> best;
-    double bestMiss = reach;
-    for (double aim = kAimUp; aim <= kAimDown; aim += 1) {
-        const pf::Point p = burstPoint(s, facing, aim);
-        if (std::hypot(p.x - s.x, p.y - s.y) < safe) continue;
-        const double outX = std::max({target.left - p.x, 0.0, p.x - target.right});
-        const double outY = std::max({target.top - p.y, 0.0, p.y - target.bottom});
-        const double miss = std::hypot(outX, outY);
-        if (miss < bestMiss) {
-            bestMiss = miss;
-            best = Lob{aim, p};
-        }
+Lob bestLob(const Sight& s, pf::Point target, double aimUp, double aimDown) {
+    const double dir = target.x < s.x ? -1 : 1;
+    Lob best{aimUp, burstPoint(s, aimUp, dir)};
+    for (double aim = aimUp; aim <= aimDown; aim += 0.5) {
+        const pf::Point burst = burstPoint(s, aim, dir);
+        if (distance(burst, target) < distance(best.burst, target)) best = {aim, burst};
     }
     return best;
 }

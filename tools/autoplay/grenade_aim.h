@@ -1,23 +1,22 @@
-// Where a grenade thrown now would burst, flown as the launcher and the bomb fly it over
-// the blocks the player sees, and the aim that bursts it nearest a target.
+// Where his grenades burst: a grenade leaves the launcher's muzzle along the aim, pushed by
+// its force (30, one less each frame), falls once the force is down to 25, stops on the
+// first block it lands on, and bursts after its 30th push.
 #pragma once
-
-#include <optional>
 
 #include "platform/geometry.h"
 #include "tools/autoplay/sight.h"
 
 namespace autoplay {
 
+// The burst of a grenade thrown with this aim (rotation units, up negative), facing `dir`.
+pf::Point burstPoint(const Sight& s, double aim, double dir);
+
 struct Lob {
-    double aim;  // launcher rotation, up negative
+    double aim = 0;
     pf::Point burst;
 };
 
-pf::Point burstPoint(const Sight& s, double facing, double aim);
-
-// Facing the target's way, the aim whose burst lies nearest the target's body box, when it
-// lies within `reach` of the box and at least `safe` from him.
-std::optional<Lob> bestLob(const Sight& s, const pf::Rect& target, double reach, double safe);
+// Of the aims in his reach, the one whose grenade bursts nearest the target.
+Lob bestLob(const Sight& s, pf::Point target, double aimUp, double aimDown);
 
 }  // namespace autoplay

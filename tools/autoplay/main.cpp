@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     // The level is the highest one open, so that winning it opens the next.
     if (setup.open.rfind("bolum_", 0) == 0) setup.unlocked = std::stoi(setup.open.substr(6));
 
-    // One save folder per run, so that runs side by side keep out of each other's way.
+    // One save folder per run, so that levels can be recorded side by side.
     const auto scratch =
         std::filesystem::temp_directory_path() / ("autoplay-save-" + std::to_string(::getpid()));
     for (uint64_t seed = first; seed <= last; ++seed) {

@@ -32,6 +32,12 @@ constexpr double kFar = 760;
 constexpr double kHeliClose = 480;
 // The won panel has dropped in by then.
 constexpr long kPanelFrames = 130;
+// Standing, his origin is this far above what he stands on.
+constexpr double kFeet = 60;
+// A grenade that bursts this near a body kills it.
+constexpr double kBurstReach = 70;
+// He is at a stand spot when this near it.
+constexpr double kAtSpot = 20;
 
 double sign(double v) {
     return v < 0 ? -1 : 1;
@@ -77,56 +83,6 @@ std::optional<double> barrelInLine(const Sight& s, pf::Point target) {
     return nearest;
 }
 
-// Ground under his feet's level at x: a block whose top lies a little below his origin.
-bool groundAt(const Sight& s, double x) {
-    return std::any_of(s.blocks.begin(), s.blocks.end(), [&](const pf::Rect& r) {
-        return x > r.left && x < r.right && r.top > s.y + 60 && r.top < s.y + 140;
-    });
-}
-
-// A pit on his way that a jump clears: no ground a step ahead, ground again beyond it.
-bool pitAhead(const Sight& s, int walk) {
-    if (walk == 0 || !s.standing || groundAt(s, s.x + walk * 40)) return false;
-    for (double reach = 80; reach <= 300; reach += 20) {
-        if (groundAt(s, s.x + walk * reach)) return true;
-    }
-    return false;
-}
-
-// Nothing at all under him, or stakes: in the air over a pit.
-bool overVoid(const Sight& s, double x) {
-    const auto under = [&](const pf::Rect& r) {
-        return x + 25 > r.left && x - 25 < r.right && r.top > s.y;
-    };
-    return std::any_of(s.stakes.begin(), s.stakes.end(), under) ||
-           std::none_of(s.blocks.begin(), s.blocks.end(), under);
-}
-
-// The way to the nearer edge of the pit he is over.
-int nearerShore(const Sight& s) {
-    for (double d = 20; d < 600; d += 20) {
-        if (!overVoid(s, s.x + d)) return 1;
-        if (!overVoid(s, s.x - d)) return -1;
-    }
-    return 0;
-}
-
-// An enemy on the far side of the pit he is about to jump, near enough to meet him there.
-bool enemyAcross(const Sight& s, int walk) {
-    return std::any_of(s.enemies.begin(), s.enemies.end(), [&](const Enemy& e) {
-        const double ahead = (e.x - s.x) * walk;
-        return ahead > 0 && ahead < 850 && e.body.y > s.y - 420;
-    });
-}
-
-// A blade coming up behind him: no waiting at the edge then.
-bool bladeBehind(const Sight& s, int walk) {
-    return std::any_of(s.enemies.begin(), s.enemies.end(), [&](const Enemy& e) {
-        const double behind = (s.x - e.x) * walk;
-        return e.threat == Threat::melee && behind > 0 && behind < 650;
-    });
-}
-
 double keepOff(const Enemy& e) {
     switch (e.threat) {
         case Threat::melee:
@@ -156,7 +112,7 @@ std::vector<pf::ScriptEvent> Player::decide(long frame, const Sight& s) {
         }
         return out;
     }
-    if (s.lost) {
+    if (s.lost || strategy_.hold) {
         release(out);
         return out;
     }
@@ -171,53 +127,16 @@ std::vector<pf::ScriptEvent> Player::decide(long frame, const Sight& s) {
         in.walk = 0;
     }
     if (d.jump) in.jump = true;
+    if (leap(s, in.walk)) in.jump = true;
+    if (s.locked) {
+        // The world re-centres: the joystick is off until it is done.
+        in.walk = 0;
+        in.facing = 0;
+        in.aim.reset();
+    }
     const bool blocked = in.walk != 0 && std::abs(s.x - lastX_) < 1;
     stuck_ = blocked ? stuck_ + 1 : 0;
-    // Not toward a grenade of his until it and whatever it kills have burst.
-    std::erase_if(bursts_, [&](const Burst& b) { return b.until < frame; });
-    for (const Burst& b : bursts_) {
-        if (in.walk != 0 && (b.at.x - s.x) * in.walk > 0 && std::abs(b.at.x - s.x) < 420) {
-            in.facing = in.walk;
-            in.walk = 0;
-        }
-    }
-    // Aiming still drifts him forward a hair a frame: never over an edge.
-    if (in.still && s.standing && !groundAt(s, s.x + in.facing * 35)) {
-        in.still = false;
-        in.aim.reset();
-        in.walk = static_cast<int>(-in.facing);
-    }
     if (stuck_ >= 2) in.jump = true;
-    // Over a pit he keeps going the way he jumped until he stands again.
-    if (pitJump_ != 0 && frame - lastJump_ <= 3) {
-        // The leap has just begun: on with it.
-    } else if (pitAhead(s, in.walk)) {
-        // At its edge with no jump to spare, or with someone on the far side to deal with
-        // first: wait there.
-        const bool canLeap = s.canJump && frame - lastJump_ > 3 &&
-                             (!enemyAcross(s, in.walk) || bladeBehind(s, in.walk));
-        in.jump = canLeap;
-        pitJump_ = canLeap ? in.walk : 0;
-        if (!canLeap) {
-            // Any aim but level would walk him in.
-            in.facing = in.walk;
-            in.walk = 0;
-            in.aim.reset();
-            in.still = false;
-        }
-    } else if (s.standing && frame - lastJump_ > 3) {
-        pitJump_ = 0;
-    }
-    if (pitJump_ != 0) in.walk = pitJump_;
-    if (!s.standing && pitJump_ == 0) {
-        // In the air off a plain jump: back to the nearer edge when over the pit, and never
-        // out over it.
-        if (overVoid(s, s.x)) {
-            in.walk = nearerShore(s);
-        } else if (in.walk != 0 && overVoid(s, s.x + in.walk * 30)) {
-            in.walk = 0;
-        }
-    }
     lastX_ = s.x;
 
     stick(s, in, out);
@@ -249,28 +168,21 @@ Player::Intent Player::plan(const Sight& s) {
     for (const Enemy& e : s.enemies) {
         // A perch far above where he stands cannot be reached by his rifle; such a one comes
         // down or is called off by the script.
-        // Blades come down to him wherever they are.
-        if (e.body.y < groundY_ - 420 && e.threat != Threat::melee) continue;
-        // With grenades a blade near him comes first: a burst takes a second to come.
-        const auto reach = [&](const Enemy& f) {
-            const double d = std::abs(f.body.x - s.x);
-            return s.launcher && f.threat == Threat::melee && d < 700 ? d - 1000 : d;
-        };
-        if (!nearest || reach(e) < reach(*nearest)) nearest = &e;
+        if (e.body.y < groundY_ - 420) continue;
+        if (!nearest || std::abs(e.body.x - s.x) < std::abs(nearest->body.x - s.x)) nearest = &e;
     }
     const bool engaged = nearest && std::abs(nearest->body.x - s.x) < 1100;
     if (engaged && std::abs(nearest->body.x - s.x) < keepOff(*nearest)) return fight(s, *nearest);
+    if (const Enemy* first = foe(s, nearest); first != nearest) return fight(s, *first);
 
     // A barrel on his way is shot from beyond its blast, before anything behind it.
     const double way = engaged ? sign(nearest->body.x - s.x) : 1;
-    if (!s.launcher) {
-        if (auto barrel = barrelAhead(s, way)) return *barrel;
-    }
+    if (auto barrel = barrelAhead(s, way)) return *barrel;
     if (engaged) return fight(s, *nearest);
 
     Intent in;
-    for (const pf::Rect& lever : s.switches) {
-        const pf::Point c{(lever.left + lever.right) / 2, s.y + kPivotDown};
+    for (const pf::Rect& target : s.targets) {
+        const pf::Point c{(target.left + target.right) / 2, s.y + kPivotDown};
         const double dx = c.x - s.x;
         if (dx > 0 && dx < kReach - 100 && !lineBlocked(s, c)) {
             in.facing = 1;
@@ -278,10 +190,10 @@ Player::Intent Player::plan(const Sight& s) {
             return in;
         }
     }
-    if (s.card) {
-        const double dx = s.card->x - s.x;
+    if (s.touch) {
+        const double dx = s.touch->x - s.x;
         if (std::abs(dx) > 10) in.walk = static_cast<int>(sign(dx));
-        if (std::abs(dx) < 60 && s.card->y < s.y - 60) in.jump = true;
+        if (std::abs(dx) < 60 && s.touch->y < s.y - 60) in.jump = true;
         return in;
     }
     // On to the right end of the way (a shut door ends it too); there, back for whoever is
@@ -301,6 +213,18 @@ Player::Intent Player::plan(const Sight& s) {
         in.walk = 1;
     }
     return in;
+}
+
+// A foe of a kind the strategy fights first, when one is in reach, before the nearest.
+const Enemy* Player::foe(const Sight& s, const Enemy* nearest) const {
+    const Enemy* first = nullptr;
+    for (const Enemy& e : s.enemies) {
+        const auto& kinds = strategy_.first;
+        if (std::find(kinds.begin(), kinds.end(), e.symbol) == kinds.end()) continue;
+        if (std::abs(e.body.x - s.x) >= 1100) continue;
+        if (!first || std::abs(e.body.x - s.x) < std::abs(first->body.x - s.x)) first = &e;
+    }
+    return first ? first : nearest;
 }
 
 std::optional<Player::Intent> Player::barrelAhead(const Sight& s, double way) {
@@ -330,7 +254,8 @@ std::optional<Player::Intent> Player::barrelAhead(const Sight& s, double way) {
 }
 
 Player::Intent Player::fight(const Sight& s, const Enemy& e) {
-    if (s.launcher) return lob(s, e);
+    if (auto spot = fromSpot(s, e)) return *spot;
+    if (strategy_.weapon == Weapon::grenades) return lob(s, e);
     Intent in;
     const double dx = e.body.x - s.x;
     const double dist = std::abs(dx);
@@ -363,57 +288,72 @@ Player::Intent Player::fight(const Sight& s, const Enemy& e) {
     return in;
 }
 
-// A grenade bursts 30 frames after the throw: a walker is met where it will be by then, and
-// none is let closer than a burst's reach of him.
-Player::Intent Player::lob(const Sight& s, const Enemy& e) {
-    constexpr double kBurstFrames = 30;
-    constexpr double kWalkerSpeed = 8;
-    constexpr double kSwordsmanSpeed = 5;
-    // A burst this far from a body box still reaches it in its first frames.
-    constexpr double kMiss = 100;
-    constexpr double kSafe = 240;
+// A stationary foe that the strategy names a spot for is fought from there.
+std::optional<Player::Intent> Player::fromSpot(const Sight& s, const Enemy& e) const {
+    if (e.threat != Threat::stationary) return std::nullopt;
+    const auto spot = std::find_if(strategy_.spots.begin(), strategy_.spots.end(),
+                                   [&](const Spot& p) { return std::abs(e.x - p.targetX) < 200; });
+    if (spot == strategy_.spots.end()) return std::nullopt;
     Intent in;
-    const double dx = e.body.x - s.x;
-    const double dist = std::abs(dx);
-    const double dir = sign(dx);
-    const bool walker = e.threat == Threat::melee || e.threat == Threat::gunman;
-    // Its own death blasts where it stands.
-    double standoff = 320;
-    if (e.threat == Threat::melee) standoff = 470;
-    // A flame that points away from him burns nothing of his.
-    if (e.threat == Threat::flame) standoff = e.facing * dir > 0 ? 250 : 560;
-    if (e.symbol == "kilicliSabMc") standoff = 360;
-    const bool atWall = (dir > 0 && s.x < 120) || (dir < 0 && s.x > s.limit - 120);
-    const bool backingOff = retreatingFrom_ == e.id ? dist < standoff + 120 : dist < standoff - 30;
-    if (backingOff && !atWall) {
-        retreatingFrom_ = e.id;
-        in.walk = static_cast<int>(-dir);
+    const double dx = spot->standX - s.x;
+    if (std::abs(dx) > kAtSpot) {
+        in.walk = static_cast<int>(sign(dx));
         return in;
     }
-    retreatingFrom_ = nullptr;
-    pf::Point target = e.body;
-    if (e.threat == Threat::melee) {
-        const double speed = e.symbol == "kilicliMc" ? kSwordsmanSpeed : kWalkerSpeed;
-        target.x -= dir * std::min(speed * kBurstFrames, std::max(0.0, dist - 60));
+    const double dir = sign(e.body.x - s.x);
+    in.facing = dir;
+    if (strategy_.weapon == Weapon::grenades) {
+        const Lob lob = bestLob(s, e.body, kAimUp, kAimDown);
+        in.aim = lob.aim;
+        in.shoot = s.facing == dir && std::abs(s.aim - lob.aim) < 1;
+        return in;
     }
-    // The body box about its centre.
-    const pf::Rect box{target.x - 40, target.y - 105, target.x + 40, target.y + 105};
-    const auto throwIt = bestLob(s, box, kMiss, kSafe);
-    // A grenade in the air: he stays put until it has burst, and so does his way.
-    const bool inFlight = frame_ - lastShot_ < 34;
-    if (!throwIt) {
-        // Closer, unless it comes to him anyway; never into the blast of its death.
-        if (!inFlight && ((!walker && dist > 450) || dist > 900)) in.walk = static_cast<int>(dir);
-        in.facing = dir;
+    const double aim = std::clamp(aimAt(s, e.body), kAimUp, kAimDown);
+    if (std::abs(aim) > 4) in.aim = aim;
+    in.shoot = s.facing == dir;
+    return in;
+}
+
+// Grenades: from where one bursts on the foe; nearer when they fall short, back when they
+// fly over, and off when he would be caught in the burst.
+Player::Intent Player::lob(const Sight& s, const Enemy& e) const {
+    Intent in;
+    const double dir = sign(e.body.x - s.x);
+    const Lob lob = bestLob(s, e.body, kAimUp, kAimDown);
+    const double miss = std::hypot(lob.burst.x - e.body.x, lob.burst.y - e.body.y);
+    const bool caught = std::abs(lob.burst.x - s.x) < kBlastReach / 2;
+    if (miss > kBurstReach || caught) {
+        const bool fallsShort = !caught && (lob.burst.x - e.body.x) * dir < 0;
+        in.walk = static_cast<int>(fallsShort ? dir : -dir);
         return in;
     }
     in.facing = dir;
-    in.still = true;
-    in.aim = throwIt->aim;
-    in.shoot =
-        s.facing == dir && s.standing && std::abs(s.aim - throwIt->aim) < 1.5 && s.weaponFrame == 1;
-    if (in.shoot) bursts_.push_back({frame_ + 45, throwIt->burst});
+    in.aim = lob.aim;
+    in.shoot = s.facing == dir && std::abs(s.aim - lob.aim) < 1;
     return in;
+}
+
+bool Player::leap(const Sight& s, int walk) const {
+    if (walk == 0) return false;
+    for (const pf::Rect& r : s.hazards) {
+        const double ahead = walk > 0 ? r.left - s.x : s.x - r.right;
+        const bool passed = walk > 0 ? s.x > r.right : s.x < r.left;
+        if (!passed && ahead < 120) return true;
+    }
+    if (!strategy_.jumpGaps) return false;
+    // A floor ahead is something to stand on between a step up he can jump and a drop.
+    const auto floorAt = [&](double x) {
+        if (x < 0 || x > s.limit) return true;
+        const auto under = [&](const pf::Rect& r) {
+            return x > r.left && x < r.right && r.top > s.y + kFeet - 380 &&
+                   r.top < s.y + kFeet + 300;
+        };
+        return std::any_of(s.blocks.begin(), s.blocks.end(), under) ||
+               std::any_of(s.barrels.begin(), s.barrels.end(), under);
+    };
+    // Standing: jump at the edge; in the air: the second jump while still over the pit.
+    if (s.standing) return !floorAt(s.x + walk * 60);
+    return !floorAt(s.x) && !floorAt(s.x + walk * 100);
 }
 
 Player::Intent Player::fightHeli(const Sight& s, pf::Point heli) {
@@ -480,13 +420,6 @@ void Player::stick(const Sight& s, const Intent& in, std::vector<pf::ScriptEvent
     if (facing != s.facing) {
         // One step that way turns him.
         press(c.x + kStickReach * facing, c.y + (facing < 0 ? 1 : 0), out);
-        return;
-    }
-    if (in.still && in.aim) {
-        // A hair to the facing side of straight down (or up): the aim is the drop of the
-        // pointer below the centre, and he walks by half the hair.
-        const double side = facing > 0 ? 3 : -3;
-        press(c.x + side, c.y + std::clamp(std::round(*in.aim), -29.0, 29.0), out);
         return;
     }
     if (in.aim) {
