@@ -13,6 +13,17 @@ const std::array kStrategies = {
     Strategy{.level = "bolum_02", .shoot = {{"dm1", 21}, {"dm2", 21}}},
     // The last rifleman's card, then the door, which lets the chainsaw man out.
     Strategy{.level = "bolum_04", .touch = {"cardInto"}, .doors = {{"kapi", 20}}},
+    // Grenades down the canyon, over the two stake pits; a blade first.
+    Strategy{.level = "bolum_08",
+             .weapon = Weapon::grenades,
+             .jumpOver = {"kazik_1", "kazik_2"},
+             .first = {"kilicliMc", "deccalMc", "chainSawMc"}},
+    // Grenades over the canyon floor and down into the flame-thrower's trench.
+    Strategy{.level = "bolum_09",
+             .weapon = Weapon::grenades,
+             .first = {"chainSawMc", "deccalMc", "kilicliMc"}},
+    // Across the flooded channel.
+    Strategy{.level = "bolum_10", .jumpGaps = true},
     // The swordsmen of the start from where he starts; the tank and the swordsman beside it
     // from beyond its bombs; who drops in from above is shot on the way down.
     Strategy{.level = "bolum_14",
