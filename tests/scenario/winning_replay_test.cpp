@@ -1,6 +1,7 @@
-// Levels 1 to 4 played from the card press to the level select: a recorded input replayed
-// with its seed, headless and through the shell as the commando executable runs it, wins
-// the level, taps "next level" on the won panel, and opens the next level.
+// Levels played from the card press to the level select: a recorded input replayed with its
+// seed, headless and through the shell as the commando executable runs it, wins the level,
+// taps "next level" on the won panel, and opens the next level. Level 5 has no panel: being
+// caught closes it in the frame it is won.
 //
 // The inputs under replays/ were recorded by tools/autoplay against the game as it is; when
 // a change to the game's behaviour makes one lose, record it again:
@@ -31,6 +32,7 @@ namespace fs = std::filesystem;
 struct Replay {
     int level;
     std::string name() const { return "bolum_0" + std::to_string(level); }
+    bool closesWhenWon() const { return level == 5; }
     fs::path file() const {
         return fs::path(COMMANDO_SOURCE_DIR) / "tests/scenario/replays" / (name() + ".txt");
     }
@@ -124,13 +126,20 @@ TEST_P(WinningReplay, WinsTheLevelAndOpensTheNext) {
             const auto& level = line.at("level");
             ASSERT_FALSE(level.at("youLost").get<bool>()) << "lost at frame " << frame;
             if (level.at("youWon").get<bool>() && won < 0) won = frame;
+            if (replay.closesWhenWon() && line.contains("combat")) {
+                EXPECT_TRUE(line.at("combat").at("panel").is_null()) << "panel at " << frame;
+            }
         }
         if (line.contains("script")) lastScript = line.at("script");
-        if (won > 0 && closed < 0 && module == "bolum_00") closed = frame;
+        if (opened > 0 && closed < 0 && module == "bolum_00") closed = frame;
     }
     ASSERT_GT(opened, 0) << "the level never opened";
-    ASSERT_GT(won, opened) << "the level was not won";
-    ASSERT_GT(closed, won) << "the won panel never took him back";
+    if (replay.closesWhenWon()) {
+        ASSERT_GT(closed, opened) << "the level never closed";
+    } else {
+        ASSERT_GT(won, opened) << "the level was not won";
+        ASSERT_GT(closed, won) << "the won panel never took him back";
+    }
     // The win step was the last: nothing of the script is left waiting.
     EXPECT_TRUE(lastScript.at("steps").empty()) << lastScript.dump();
 
@@ -150,7 +159,7 @@ TEST_P(WinningReplay, WinsTheLevelAndOpensTheNext) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WinningReplay,
-                         ::testing::Values(Replay{1}, Replay{2}, Replay{3}, Replay{4}),
+                         ::testing::Values(Replay{1}, Replay{2}, Replay{3}, Replay{4}, Replay{5}),
                          [](const auto& info) { return info.param.name(); });
 
 }  // namespace
