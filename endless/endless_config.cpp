@@ -9,7 +9,7 @@ LevelConfig build() {
     LevelConfig c;
     // Outside 1 ... 20, so every per-level table gives its endless row.
     c.number = 0;
-    c.map = "maps/endless_1.tmj";
+    c.map = "maps/bolum_07.tmj";
     c.totalBarrel = 2;
     c.totalBlock = 29;
     // No pain sounds of its own: a wound builds the four cries when it needs one. No lost
