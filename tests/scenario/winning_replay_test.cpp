@@ -159,7 +159,8 @@ TEST_P(WinningReplay, WinsTheLevelAndOpensTheNext) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WinningReplay,
-                         ::testing::Values(Replay{1}, Replay{2}, Replay{3}, Replay{4}, Replay{5}),
+                         ::testing::Values(Replay{1}, Replay{2}, Replay{3}, Replay{4}, Replay{5},
+                                           Replay{6}),
                          [](const auto& info) { return info.param.name(); });
 
 }  // namespace
