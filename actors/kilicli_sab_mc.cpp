@@ -10,8 +10,7 @@ kilicliSabMc::kilicliSabMc() : Swordsman("kilicliSabMc") {
 }
 
 std::string kilicliSabMc::kindTag() const {
-    // The first level counts it with the walking swordsmen.
-    return level->config.number == 1 ? "kilicli" : "kilicliSab";
+    return level->config.kilicliSabNamedKilicli ? "kilicli" : "kilicliSab";
 }
 
 }  // namespace commando

@@ -1,13 +1,31 @@
 // Level 5: the scare in the dark. No fight: after a while the lights go out, something comes
 // for the commando, and being caught ends the level as won.
 #include "actors/dreska_mc.h"
-#include "platform/module.h"
-#include "runtime/level.h"
+#include "runtime/level_module.h"
 #include "runtime/script_actions.h"
 
 namespace {
 
 using namespace commando;
+using S = LevelSound;
+
+const LevelConfig kConfig = {
+    .number = 5,
+    .map = "maps/bolum_05.tmj",
+    .totalBarrel = 0,
+    .totalBlock = 4,
+    .writesBarrelNo = false,
+    .sounds = {S::switchClick, S::step1, S::step2, S::fail, S::winner, S::jump, S::drums},
+    .bulletContainer = false,
+    .effectCleanup = false,
+    .clamps = {.top = true, .bottom = true, .left = true},
+    .wonPanel = false,
+    .controls = {.jump = JumpKind::once,
+                 .spaceKeyJumps = false,
+                 .scrollAnchor = 450,
+                 .stagePoint = StagePoint::local,
+                 .clickOnly = true},
+};
 
 // A block carries a figure only while its top lies more than this below the figure's origin,
 // and stands beside it only while its top lies less than this below.
@@ -29,11 +47,11 @@ constexpr double kPursuerY = 560;
 
 class Bolum05 : public Level {
   public:
-    Bolum05() : Level(levelConfig(5)) {
+    // The scare waits hidden until the pursuer's catch shows it.
+    Bolum05() : Level(kConfig) {
         dark = childAs<pf::Clip>("dark");
         horror = childAs<pf::Clip>("horror");
         if (horror) horror->setVisible(false);
-        setUp();
     }
 
     int sceneCountDown = 10;
@@ -53,7 +71,7 @@ class Bolum05 : public Level {
 
     void addDreska() {
         const double x = commando->x() < kRoomMiddle ? kFarRight : kFarLeft;
-        spawn<dreskaMc>(dreska, *insContainer, x, kPursuerY, Facing::right);
+        spawn<dreskaMc>(*insContainer, x, kPursuerY, Facing::right);
     }
 
   private:
@@ -62,7 +80,7 @@ class Bolum05 : public Level {
         if (c.y() < 0) c.setY(0);
         if (c.y() > myBackground->height()) c.setY(myBackground->height());
         if (c.x() < 0) c.setX(0);
-        if (c.x() > myBackgroundFirstWidth) c.setX(myBackgroundFirstWidth);
+        if (c.x() > controls.myBackgroundFirstWidth) c.setX(controls.myBackgroundFirstWidth);
     }
 
     pf::DisplayObject* block(int n) {
@@ -81,9 +99,9 @@ class Bolum05 : public Level {
             } else {
                 f.legs->play();
                 if (f.legs->currentFrame() == kFirstStep) {
-                    if (step1Sound) step1Sound->play();
+                    if (sounds.step1Sound) sounds.step1Sound->play();
                 } else if (f.legs->currentFrame() == kSecondStep) {
-                    if (step2Sound) step2Sound->play();
+                    if (sounds.step2Sound) sounds.step2Sound->play();
                 }
             }
             if (youWon || youLost) f.legs->gotoAndStop(kStandingLegs);
@@ -128,7 +146,7 @@ class Bolum05 : public Level {
     }
 
     void sceneComplete() {
-        if (backSoundChannel) backSoundChannel->stop();
+        if (sounds.backSoundChannel) sounds.backSoundChannel->stop();
         if (dark) dark->gotoAndPlay(kDarkStart);
     }
 
@@ -144,4 +162,4 @@ class Bolum05 : public Level {
 
 }  // namespace
 
-COMMANDO_MODULE(Bolum05)
+COMMANDO_LEVEL(Bolum05)

@@ -10,54 +10,63 @@
 #include "actors/sniperci_mc.h"
 #include "actors/terror_mc.h"
 #include "actors/terror_sab_mc.h"
-#include "platform/module.h"
-#include "runtime/level.h"
+#include "runtime/level_module.h"
+#include "runtime/level_presets.h"
 #include "runtime/script_actions.h"
 #include "runtime/script_triggers.h"
 
 namespace {
 
 using namespace commando;
+using K = Kind;
+
+const LevelConfig kConfig = {
+    .number = 6,
+    .map = "maps/bolum_06.tmj",
+    .totalBarrel = 4,
+    .totalBlock = 28,
+    .sounds = presets::rifleSounds(),
+    .volumeKinds = presets::volumeKinds({K::deccal, K::kilicli, K::kilicliSab, K::terrorSab}),
+    .wholeDistance = true,
+    .clamps = {.top = true},
+    .controls = {.scrollAnchor = 450, .stagePoint = StagePoint::local},
+};
 
 class Bolum06 : public Level {
   public:
-    Bolum06() : Level(levelConfig(6)) { setUp(); }
+    Bolum06() : Level(kConfig) {}
 
   private:
     pf::Container& ins() { return *insContainer; }
     std::function<bool()> beyond(double x) {
         return [this, x] { return commandoBeyond(*this, x); };
     }
-    std::function<bool()> in(const FigurePtr& latest) {
-        return [this, &latest] { return latestIn(latest.get(), insContainer.get()); };
+    std::function<bool()> in(Kind kind) {
+        return [this, kind] { return latestIn(roster[kind].get(), insContainer.get()); };
     }
 
     void scenerio() override {
-        spawn<kilicliMc>(kilicli, ins(), 2000, 550);
-        spawn<kilicliSabMc>(kilicliSab, ins(), 2290, 400);
+        spawn<kilicliMc>(ins(), 2000, 550);
+        spawn<kilicliSabMc>(ins(), 2290, 400);
         scenario.chain({
-            {"story_1", beyond(2300), [this] { spawn<terrorMc>(terror, ins(), 3333, 120); }},
-            {"story_1.ek_1", in(terror), [this] { spawn<kelAdamMc>(kelAdam, ins(), 4000, 120); }},
-            {"story_1.ek_2", in(kelAdam),
-             [this] { spawn<flameBubaMc>(flameBuba, ins(), 4333, 300, Facing::left); }},
+            {"story_1", beyond(2300), [this] { spawn<terrorMc>(ins(), 3333, 120); }},
+            {"story_1.ek_1", in(K::terror), [this] { spawn<kelAdamMc>(ins(), 4000, 120); }},
+            {"story_1.ek_2", in(K::kelAdam),
+             [this] { spawn<flameBubaMc>(ins(), 4333, 300, Facing::left); }},
             {"story_2", beyond(4100),
-             [this] { spawn<sniperciMc>(sniperci, ins(), 6700, 100, Facing::left); }},
-            {"story_2.ek_1", in(sniperci),
-             [this] { spawn<terrorSabMc>(terrorSab, ins(), 5280, 420); }},
-            {"story_2.ek_2", in(terrorSab),
-             [this] { spawn<kilicliSabMc>(kilicliSab, ins(), 6000, 400); }},
-            {"story_3", beyond(6700), [this] { spawn<terrorMc>(terror, ins(), 8000, 200); }},
-            {"story_3.ek_1", in(terror), [this] { spawn<chainSawMc>(chainSaw, ins(), 8400, 200); }},
-            {"story_3.ek_2", in(chainSaw),
-             [this] { spawn<flameBubaMc>(flameBuba, ins(), 8750, 300, Facing::left); }},
-            {"story_4", beyond(9500), [this] { spawn<kelAdamMc>(kelAdam, ins(), 11250, 300); }},
-            {"story_5", beyond(10500), [this] { spawn<kelAdamMc>(kelAdam, ins(), 12400, 500); }},
-            {"story_5.ek_1", in(kelAdam),
-             [this] { spawn<chainSawMc>(chainSaw, ins(), 12000, 120); }},
-            {"story_5.ek_2", in(chainSaw),
-             [this] { spawn<kilicliMc>(kilicli, ins(), 12100, 400); }},
+             [this] { spawn<sniperciMc>(ins(), 6700, 100, Facing::left); }},
+            {"story_2.ek_1", in(K::sniperci), [this] { spawn<terrorSabMc>(ins(), 5280, 420); }},
+            {"story_2.ek_2", in(K::terrorSab), [this] { spawn<kilicliSabMc>(ins(), 6000, 400); }},
+            {"story_3", beyond(6700), [this] { spawn<terrorMc>(ins(), 8000, 200); }},
+            {"story_3.ek_1", in(K::terror), [this] { spawn<chainSawMc>(ins(), 8400, 200); }},
+            {"story_3.ek_2", in(K::chainSaw),
+             [this] { spawn<flameBubaMc>(ins(), 8750, 300, Facing::left); }},
+            {"story_4", beyond(9500), [this] { spawn<kelAdamMc>(ins(), 11250, 300); }},
+            {"story_5", beyond(10500), [this] { spawn<kelAdamMc>(ins(), 12400, 500); }},
+            {"story_5.ek_1", in(K::kelAdam), [this] { spawn<chainSawMc>(ins(), 12000, 120); }},
+            {"story_5.ek_2", in(K::chainSaw), [this] { spawn<kilicliMc>(ins(), 12100, 400); }},
             // Behind him: he has passed 10500 by now.
-            {"story_5.ek_3", in(kilicli), [this] { spawn<deccalMc>(deccal, ins(), 9250, 400); }},
+            {"story_5.ek_3", in(K::kilicli), [this] { spawn<deccalMc>(ins(), 9250, 400); }},
             {"story_6", [this] { return commandoAlive(*this) && allClear(*this); },
              [this] { youWinScreen(); }},
         });
@@ -66,4 +75,4 @@ class Bolum06 : public Level {
 
 }  // namespace
 
-COMMANDO_MODULE(Bolum06)
+COMMANDO_LEVEL(Bolum06)

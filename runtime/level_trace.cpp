@@ -32,7 +32,9 @@ void Level::addTracer() {
         level["insContainer"] = std::move(figures);
         level["youWon"] = youWon;
         level["youLost"] = youLost;
-        level["boom"] = boom ? nlohmann::json(boom->currentFrame()) : nlohmann::json();
+        level["allowWalking"] = controls.allowWalking;
+        level["gameClosed"] = gameClosed;
+        level["boom"] = slots.boom ? nlohmann::json(slots.boom->currentFrame()) : nlohmann::json();
         out["level"] = std::move(level);
     });
 }

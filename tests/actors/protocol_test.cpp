@@ -178,7 +178,7 @@ TEST_F(ActorTest, TheWorldStepSetsTheClassChannelsVolumeByTheLatestsDistance) {
     sky(3000, 500);
     hero().setVisible(false);
     auto t = enemy<terrorMc>(3000 - 650, 500);
-    level->terror = t;
+    level->roster[commando::Kind::terror] = t;
     ASSERT_GT(until([this] { return !bullets().empty(); }), 0);
     ticks(1);
     const double d = std::abs(hero().x() - t->x());

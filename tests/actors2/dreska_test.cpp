@@ -35,7 +35,7 @@ class DreskaTest : public ActorsTest, public ::testing::WithParamInterface<bool>
 TEST_P(DreskaTest, TheCatchPlaysTheScareAndItsLastFrameMarksTheCommandoDead) {
     const bool runsAway = GetParam();
     auto pursuer = place<dreskaMc>("dreskaMc", *level->insContainer, 1000, kActorY);
-    level->dreska = pursuer;
+    level->roster[commando::Kind::dreska] = pursuer;
     // Kept on the ground, so that contact, once made, lasts while the commando stays.
     pursuer->jumpIzin = false;
     mark();

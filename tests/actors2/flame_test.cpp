@@ -20,7 +20,7 @@ class FlameTest : public ActorsTest {
         world(2, heroX);
         ticks(2);
         auto man = place<flameBubaMc>("flameBubaMc", *level->insContainer, 700, kActorY, scaleX);
-        level->flameBuba = man;
+        level->roster[commando::Kind::flameBuba] = man;
         return man;
     }
 };

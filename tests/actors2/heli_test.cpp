@@ -32,7 +32,7 @@ class HeliTest : public ActorsTest {
         heli->isDead = false;
         level->heliContainer->addChild(heli);
         heli->setPosition(x, y);
-        level->heli = heli;
+        level->roster[commando::Kind::heli] = heli;
         return heli;
     }
     // The health frame the trace gives the helicopter.
@@ -181,7 +181,7 @@ TEST_F(HeliTest, TheCommandosBulletsWoundItFrameByFrameAndTheLastOneBringsItDown
     EXPECT_FALSE(inContainer(*heli));
     EXPECT_TRUE(heli->isDead);
     EXPECT_FALSE(heli->visible());
-    ASSERT_NE(level->boom, nullptr);
+    ASSERT_NE(level->slots.boom, nullptr);
 
     // Its behaviour ends with it.
     const double x = heli->x();

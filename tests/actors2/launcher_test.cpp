@@ -80,7 +80,7 @@ TEST_P(LauncherFrameTest, ATapThrowsOnlyOnTheLaunchersFrameOne) {
     EXPECT_TRUE(l().rifle->isPlaying()) << "every tap plays it";
     EXPECT_EQ(l().bombContainer->numChildren(), throws ? 1 : 0);
     EXPECT_EQ(plays(kThrowSound), throws ? 1 : 0);
-    EXPECT_EQ(l().spare != nullptr, throws);
+    EXPECT_EQ(l().slots.spare != nullptr, throws);
     EXPECT_EQ(l().rifleMaxBullet, 20) << "no magazine";
 }
 
@@ -113,9 +113,9 @@ TEST_F(LauncherTest, FacingEitherWayTheGrenadeFliesAlongTheAimByItsForceAndExplo
         const double y = g->y();
         ticks(1);
         EXPECT_EQ(grenade(), nullptr);
-        ASSERT_NE(l().boom, nullptr);
-        EXPECT_EQ(l().boom->x(), x);
-        EXPECT_EQ(l().boom->y(), y);
+        ASSERT_NE(l().slots.boom, nullptr);
+        EXPECT_EQ(l().slots.boom->x(), x);
+        EXPECT_EQ(l().slots.boom->y(), y);
         ticks(3);
     }
 }

@@ -45,7 +45,7 @@ TEST_F(LevelOneBombsTest, TheBombThrowersBombsComeDownOnTheGroundAndExplodeAtRan
     ASSERT_NE(man, nullptr);
     level->insContainer->addChild(man);
     man->setPosition(3000, 400);
-    level->bomberTerror = man;
+    level->roster[commando::Kind::bomberTerror] = man;
 
     const auto frames = run(600);
     // The first bomb is the oldest child of the bomb container for as long as it flies: the

@@ -53,8 +53,8 @@ class BomberSideTest : public ThrowersTest, public ::testing::WithParamInterface
 
 TEST_P(BomberSideTest, TheBombThrowerTurnsToTheCommandoAndThrowsAtHim) {
     hero().setX(GetParam().heroX);
-    auto man = place<commando::bomberTerrorMc>("bomberTerrorMc", *level->insContainer, 2000,
-                                                kActorY);
+    auto man =
+        place<commando::bomberTerrorMc>("bomberTerrorMc", *level->insContainer, 2000, kActorY);
     auto bomb = nextBomb();
     ASSERT_NE(bomb, nullptr);
     ASSERT_EQ(man->scaleX(), GetParam().facing);
@@ -108,9 +108,8 @@ TEST_F(ThrowersTest, TheTankRollsBackAndForthAndFiresLeftFromItsMuzzle) {
 
 TEST_F(ThrowersTest, TheCannonFiresLeftFromItsMuzzleAfterTheLevelIsWonToo) {
     level->youWon = true;
-    auto cannon = place<commando::tenekePointMc>("tenekePointMc", *level->myBackground, 5000,
-                                                 400);
-    level->tenekePoint = cannon;
+    auto cannon = place<commando::tenekePointMc>("tenekePointMc", *level->myBackground, 5000, 400);
+    level->roster[commando::Kind::tenekePoint] = cannon;
     EXPECT_EQ(cannon->name(), "teneke");
     auto bomb = nextBomb();
     ASSERT_NE(bomb, nullptr);
@@ -135,7 +134,8 @@ TEST_P(SetUpTimeTest, OnlyTheBombThrowerSetsItselfUpOffTheDisplay) {
         l.add(obstacle("block_1", 0, kFloor, 20000, 100));
     });
     shown->commando->isDead = true;
-    auto actor = std::dynamic_pointer_cast<BombThrower>(pf::art::library().create(GetParam().symbol));
+    auto actor =
+        std::dynamic_pointer_cast<BombThrower>(pf::art::library().create(GetParam().symbol));
     shown->insContainer->addChild(actor);
     EXPECT_EQ(app->hasFrame(actor.get(), "act"), GetParam().beforeShown);
     EXPECT_EQ(!shown->commando->isDead, GetParam().beforeShown);

@@ -34,7 +34,7 @@ TEST_F(LevelOneTest, OpensWithMusicAndTheCommandoStandingOnTheGround) {
     ASSERT_EQ(sound->voices.size(), 1u);
     const auto& music = sound->voices.begin()->second;
     EXPECT_EQ(sound->paths[music.sound].rfind("sesler/backSound/", 0), 0u);
-    EXPECT_TRUE(level->backSoundChannel->playing());
+    EXPECT_TRUE(level->sounds.backSoundChannel->playing());
 
     ticks(60);
     const Figure& hero = *level->commando;
@@ -86,7 +86,7 @@ TEST_F(LevelOneTest, TheMapHoldsWhatTheLevelNeeds) {
     EXPECT_NE(level->_ortala, nullptr);
     // The world lies under the controls.
     EXPECT_EQ(level->getChildAt(0), level->myBackground.get());
-    EXPECT_GT(level->myBackgroundFirstWidth, 10600);
+    EXPECT_GT(level->controls.myBackgroundFirstWidth, 10600);
 }
 
 // Every place the script spawns an enemy, and every stretch of the way there, has ground that
@@ -150,15 +150,15 @@ TEST_F(LevelOneTest, ABarrelShotBesideTheCommandoKillsHimInHisNextPass) {
     auto boom = commando::makeBoom();
     level->myBackground->addChild(boom);
     boom->setPosition(barrel->x() + barrel->width() / 2, barrel->y() + barrel->height() / 2);
-    level->boom = boom;
+    level->slots.boom = boom;
     EXPECT_FALSE(level->youLost);
 
     ticks(1);
     EXPECT_TRUE(hero.isDead);
     EXPECT_FALSE(hero.visible());
     EXPECT_EQ(hero.parent(), nullptr);
-    EXPECT_NE(level->boom, boom);
-    EXPECT_FALSE(level->allowWalking);
+    EXPECT_NE(level->slots.boom, boom);
+    EXPECT_FALSE(level->controls.allowWalking);
     EXPECT_TRUE(level->youLost);
 }
 
@@ -181,6 +181,8 @@ TEST_F(LevelOneTest, EachFrameTracesTheFiguresAndTheOutcome) {
         EXPECT_EQ(traced.at("insContainer").size(), 1u);
         EXPECT_EQ(traced.at("youWon"), false);
         EXPECT_EQ(traced.at("youLost"), false);
+        EXPECT_EQ(traced.at("allowWalking"), true);
+        EXPECT_EQ(traced.at("gameClosed"), false);
         EXPECT_TRUE(traced.at("boom").is_null());
     }
     EXPECT_EQ(lines, 3);
@@ -188,10 +190,10 @@ TEST_F(LevelOneTest, EachFrameTracesTheFiguresAndTheOutcome) {
 
 TEST_F(LevelOneTest, AReplayStartsFromTheDeclaredValues) {
     level->rifleMaxBullet = 3;
-    level->jumpSay = 2;
-    level->allowWalking = false;
+    level->controls.jumpSay = 2;
+    level->controls.allowWalking = false;
     level->youLost = true;
-    level->boom = std::make_shared<pf::Clip>();
+    level->slots.boom = std::make_shared<pf::Clip>();
     loader->unload();
     ticks(1);
     EXPECT_EQ(app->frameHandlerCount(), 0u);
@@ -199,13 +201,13 @@ TEST_F(LevelOneTest, AReplayStartsFromTheDeclaredValues) {
 
     ASSERT_TRUE(open("bolum_01")) << loadError;
     EXPECT_EQ(level->rifleMaxBullet, 20);
-    EXPECT_EQ(level->jumpSay, 0);
-    EXPECT_TRUE(level->allowWalking);
-    EXPECT_TRUE(level->kolAllow_commando);
+    EXPECT_EQ(level->controls.jumpSay, 0);
+    EXPECT_TRUE(level->controls.allowWalking);
+    EXPECT_TRUE(level->controls.kolAllow_commando);
     EXPECT_TRUE(level->quitFinished);
     EXPECT_FALSE(level->youWon || level->youLost || level->gameClosed);
-    EXPECT_EQ(level->boom, nullptr);
-    EXPECT_EQ(level->terror, nullptr);
+    EXPECT_EQ(level->slots.boom, nullptr);
+    EXPECT_EQ(level->roster[commando::Kind::terror], nullptr);
     EXPECT_EQ(sound->voices.size(), 1u);
 }
 

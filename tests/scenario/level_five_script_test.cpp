@@ -8,6 +8,8 @@
 namespace scenario_testing {
 namespace {
 
+using K = commando::Kind;
+
 // Where the commando stands on the floor.
 constexpr double kFloorY = 660;
 
@@ -36,8 +38,8 @@ class LevelFiveScript : public ScriptTest {
     }
     // Until the pursuer is in the room; the frame of its placement.
     void untilPursuer() {
-        for (int i = 0; i < 300 && !level->dreska; ++i) ticks(1);
-        ASSERT_NE(level->dreska, nullptr);
+        for (int i = 0; i < 300 && !level->roster[K::dreska]; ++i) ticks(1);
+        ASSERT_NE(level->roster[K::dreska], nullptr);
     }
 
     int closes = 0;
@@ -64,10 +66,10 @@ TEST_P(LightsOut, OnTheHundredthFrameWhateverTheCommandoDoes) {
     EXPECT_TRUE(live("story_2"));
     // The pursuer comes in the frame the clip shows its frame 100.
     ticks(97);
-    EXPECT_EQ(level->dreska, nullptr);
+    EXPECT_EQ(level->roster[K::dreska], nullptr);
     ticks(1);
     EXPECT_EQ(dark()->currentFrame(), 100);
-    EXPECT_NE(level->dreska, nullptr);
+    EXPECT_NE(level->roster[K::dreska], nullptr);
     EXPECT_TRUE(level->scenario.liveSteps().empty());
 }
 
@@ -88,12 +90,13 @@ TEST_P(PursuerPlacement, AcrossTheRoomFacingRight) {
     putCommando(GetParam().commandoX, kFloorY);
     untilPursuer();
     EXPECT_EQ(level->commando->x(), GetParam().commandoX);
-    EXPECT_EQ(level->dreska->x(), GetParam().pursuerX);
-    EXPECT_EQ(level->dreska->y(), 560);
-    EXPECT_EQ(level->dreska->scaleX(), 1);
-    EXPECT_EQ(level->dreska->parent(), level->insContainer.get());
+    EXPECT_EQ(level->roster[K::dreska]->x(), GetParam().pursuerX);
+    EXPECT_EQ(level->roster[K::dreska]->y(), 560);
+    EXPECT_EQ(level->roster[K::dreska]->scaleX(), 1);
+    EXPECT_EQ(level->roster[K::dreska]->parent(), level->insContainer.get());
     ticks(3);
-    EXPECT_EQ(level->dreska->scaleX(), GetParam().pursuerX > GetParam().commandoX ? -1 : 1);
+    EXPECT_EQ(level->roster[K::dreska]->scaleX(),
+              GetParam().pursuerX > GetParam().commandoX ? -1 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelFive, PursuerPlacement,
@@ -128,7 +131,7 @@ TEST_P(Caught, EndsTheLevelAsWonWithoutAPanel) {
     EXPECT_TRUE(level->youWon);
     EXPECT_FALSE(level->youLost);
     EXPECT_TRUE(level->gameClosed);
-    EXPECT_EQ(level->dreska->parent(), nullptr);
+    EXPECT_EQ(level->roster[K::dreska]->parent(), nullptr);
     EXPECT_EQ(level->numChildren(), shown);  // no panel came
     EXPECT_EQ(sound->playing("sesler/madde/09.mp3"), 0);
     auto record = pf::SharedObject::getLocal("vornData", "/");
@@ -151,7 +154,7 @@ TEST_F(LevelFiveScript, WalkingFiguresSoundTheirStepsAndStandingOnesDoNot) {
     app->touchUp(0, 0, 0);
     untilPursuer();
     ticks(2);
-    ASSERT_TRUE(level->dreska->isWalking);
+    ASSERT_TRUE(level->roster[K::dreska]->isWalking);
     EXPECT_GE(playsDuring("sesler/madde/34.mp3", 40), 1);
 }
 

@@ -7,6 +7,8 @@
 namespace scenario_testing {
 namespace {
 
+using K = commando::Kind;
+
 class LevelSevenScript : public ScriptTest {
   protected:
     void SetUp() override {
@@ -15,7 +17,7 @@ class LevelSevenScript : public ScriptTest {
     }
     // All of the first wave but the chainsaw man, gone.
     commando::Figure* leaveOneOfTheFirstWave() {
-        commando::Figure* last = level->chainSaw.get();
+        commando::Figure* last = level->roster[K::chainSaw].get();
         for (commando::Figure* f : enemies()) {
             if (f != last) f->isDead = true;
         }
@@ -26,44 +28,45 @@ class LevelSevenScript : public ScriptTest {
     }
     // The second wave, one frame at a time from the frame it starts.
     void expectTheSecondWaveOverFourFrames() {
-        ASSERT_EQ(level->kelAdam->x(), 4800);
-        EXPECT_EQ(level->kelAdam->y(), -140);
-        EXPECT_EQ(level->terror->x(), 3333);  // still the first wave's
+        ASSERT_EQ(level->roster[K::kelAdam]->x(), 4800);
+        EXPECT_EQ(level->roster[K::kelAdam]->y(), -140);
+        EXPECT_EQ(level->roster[K::terror]->x(), 3333);  // still the first wave's
         ticks(1);
-        EXPECT_EQ(level->terror->x(), 2000);
-        EXPECT_EQ(level->terror->y(), -140);
-        EXPECT_EQ(level->deccal, nullptr);
+        EXPECT_EQ(level->roster[K::terror]->x(), 2000);
+        EXPECT_EQ(level->roster[K::terror]->y(), -140);
+        EXPECT_EQ(level->roster[K::deccal], nullptr);
         ticks(1);
-        ASSERT_NE(level->deccal, nullptr);
-        EXPECT_EQ(level->deccal->x(), 1620);
-        EXPECT_EQ(level->deccal->y(), -400);
-        const commando::Figure* firstKelAdam = level->kelAdam.get();
+        ASSERT_NE(level->roster[K::deccal], nullptr);
+        EXPECT_EQ(level->roster[K::deccal]->x(), 1620);
+        EXPECT_EQ(level->roster[K::deccal]->y(), -400);
+        const commando::Figure* firstKelAdam = level->roster[K::kelAdam].get();
         ticks(1);
-        EXPECT_NE(level->kelAdam.get(), firstKelAdam);
-        EXPECT_EQ(level->kelAdam->x(), 3000);
-        EXPECT_EQ(level->terror->x(), 3750);
-        EXPECT_EQ(level->terror->y(), -130);
+        EXPECT_NE(level->roster[K::kelAdam].get(), firstKelAdam);
+        EXPECT_EQ(level->roster[K::kelAdam]->x(), 3000);
+        EXPECT_EQ(level->roster[K::terror]->x(), 3750);
+        EXPECT_EQ(level->roster[K::terror]->y(), -130);
         EXPECT_TRUE(live("story_2"));
     }
 };
 
 TEST_F(LevelSevenScript, TheFirstWaveStandsAtTheStart) {
     ASSERT_EQ(enemies().size(), 4u);
-    for (const auto& f : {level->terror, level->kelAdam, level->flameBuba, level->chainSaw}) {
+    for (const auto& f : {level->roster[K::terror], level->roster[K::kelAdam],
+                          level->roster[K::flameBuba], level->roster[K::chainSaw]}) {
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->parent(), level->insContainer.get());
     }
-    EXPECT_EQ(level->flameBuba->scaleX(), 1);
+    EXPECT_EQ(level->roster[K::flameBuba]->scaleX(), 1);
     EXPECT_TRUE(live("story_1"));
 }
 
 TEST_F(LevelSevenScript, TheSecondWaveStartsInTheFrameTheLastOfTheFirstLeaves) {
     commando::Figure* last = leaveOneOfTheFirstWave();
-    const commando::Figure* firstKelAdam = level->kelAdam.get();
+    const commando::Figure* firstKelAdam = level->roster[K::kelAdam].get();
     last->isDead = true;
     ticks(1);
     EXPECT_EQ(last->parent(), nullptr);
-    ASSERT_NE(level->kelAdam.get(), firstKelAdam);
+    ASSERT_NE(level->roster[K::kelAdam].get(), firstKelAdam);
     expectTheSecondWaveOverFourFrames();
     EXPECT_FALSE(level->youWon);
 }
@@ -72,11 +75,11 @@ TEST_F(LevelSevenScript, TheSecondWaveStartsInTheFrameTheLastOfTheFirstLeaves) {
 // and the second wave comes behind the lost panel.
 TEST_F(LevelSevenScript, TheSecondWaveStillComesWhenHeDiesWithOneEnemyLeft) {
     leaveOneOfTheFirstWave();
-    const commando::Figure* firstKelAdam = level->kelAdam.get();
+    const commando::Figure* firstKelAdam = level->roster[K::kelAdam].get();
     level->commando->isDead = true;
     ticks(1);
     EXPECT_TRUE(level->youLost);
-    ASSERT_NE(level->kelAdam.get(), firstKelAdam);
+    ASSERT_NE(level->roster[K::kelAdam].get(), firstKelAdam);
     expectTheSecondWaveOverFourFrames();
     ticks(5);
     EXPECT_TRUE(level->youLost);

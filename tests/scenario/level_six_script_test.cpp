@@ -8,6 +8,8 @@
 namespace scenario_testing {
 namespace {
 
+using K = commando::Kind;
+
 constexpr double kFloorY = 700;
 
 class LevelSixScript : public ScriptTest {
@@ -20,36 +22,36 @@ class LevelSixScript : public ScriptTest {
 
 TEST_F(LevelSixScript, TheStartSetStandsBeforeTheFirstThreshold) {
     ASSERT_EQ(enemies().size(), 2u);
-    EXPECT_EQ(level->kilicli->x(), 2000);
-    EXPECT_EQ(level->kilicliSab->x(), 2290);
+    EXPECT_EQ(level->roster[K::kilicli]->x(), 2000);
+    EXPECT_EQ(level->roster[K::kilicliSab]->x(), 2290);
     EXPECT_TRUE(live("story_1"));
     putCommando(2300, kFloorY);
     ticks(3);
-    EXPECT_EQ(level->terror, nullptr);  // beyond 2300, not at it
+    EXPECT_EQ(level->roster[K::terror], nullptr);  // beyond 2300, not at it
 }
 
 // Past 4100 before the first group is out: the sniper of the second threshold comes on the
 // frame after the first group's last figure, not before.
 TEST_F(LevelSixScript, AThresholdPassedDuringAGroupCountsTheFrameAfterIt) {
     putCommando(4200, kFloorY);
-    for (int i = 0; i < 5 && !level->terror; ++i) ticks(1);
-    ASSERT_NE(level->terror, nullptr);
-    EXPECT_EQ(level->terror->x(), 3333);
-    EXPECT_EQ(level->kelAdam, nullptr);
+    for (int i = 0; i < 5 && !level->roster[K::terror]; ++i) ticks(1);
+    ASSERT_NE(level->roster[K::terror], nullptr);
+    EXPECT_EQ(level->roster[K::terror]->x(), 3333);
+    EXPECT_EQ(level->roster[K::kelAdam], nullptr);
     ticks(1);
-    ASSERT_NE(level->kelAdam, nullptr);
-    EXPECT_EQ(level->kelAdam->x(), 4000);
-    EXPECT_EQ(level->flameBuba, nullptr);
+    ASSERT_NE(level->roster[K::kelAdam], nullptr);
+    EXPECT_EQ(level->roster[K::kelAdam]->x(), 4000);
+    EXPECT_EQ(level->roster[K::flameBuba], nullptr);
     ticks(1);
-    ASSERT_NE(level->flameBuba, nullptr);
-    EXPECT_EQ(level->flameBuba->x(), 4333);
-    EXPECT_EQ(level->flameBuba->scaleX(), -1);
-    EXPECT_EQ(level->sniperci, nullptr);
+    ASSERT_NE(level->roster[K::flameBuba], nullptr);
+    EXPECT_EQ(level->roster[K::flameBuba]->x(), 4333);
+    EXPECT_EQ(level->roster[K::flameBuba]->scaleX(), -1);
+    EXPECT_EQ(level->roster[K::sniperci], nullptr);
     EXPECT_TRUE(live("story_2"));
     ticks(1);
-    ASSERT_NE(level->sniperci, nullptr);
-    EXPECT_EQ(level->sniperci->x(), 6700);
-    EXPECT_EQ(level->sniperci->scaleX(), -1);
+    ASSERT_NE(level->roster[K::sniperci], nullptr);
+    EXPECT_EQ(level->roster[K::sniperci]->x(), 6700);
+    EXPECT_EQ(level->roster[K::sniperci]->scaleX(), -1);
 }
 
 // Every threshold passed at once: the groups follow one another, and the last one's axe man
@@ -58,19 +60,19 @@ TEST_F(LevelSixScript, TheAxeManComesBehindHimAndTheWinWaitsForHim) {
     putCommando(10600, kFloorY);
     for (int i = 0; i < 40 && !live("story_6"); ++i) ticks(1);
     ASSERT_TRUE(live("story_6"));
-    ASSERT_NE(level->deccal, nullptr);
-    EXPECT_EQ(level->deccal->x(), 9250);
-    EXPECT_LT(level->deccal->x(), level->commando->x());
-    EXPECT_EQ(level->kilicli->x(), 12100);
+    ASSERT_NE(level->roster[K::deccal], nullptr);
+    EXPECT_EQ(level->roster[K::deccal]->x(), 9250);
+    EXPECT_LT(level->roster[K::deccal]->x(), level->commando->x());
+    EXPECT_EQ(level->roster[K::kilicli]->x(), 12100);
     for (commando::Figure* f : enemies()) {
-        if (f != level->deccal.get()) f->isDead = true;
+        if (f != level->roster[K::deccal].get()) f->isDead = true;
     }
     // One leaves a pass; the one behind it waits for the next.
     ticks(6);
     EXPECT_EQ(enemies().size(), 1u);
     EXPECT_TRUE(live("story_6"));
     EXPECT_FALSE(level->youWon);
-    level->deccal->isDead = true;
+    level->roster[K::deccal]->isDead = true;
     ticks(2);
     EXPECT_TRUE(level->youWon);
 }

@@ -163,6 +163,9 @@ TEST_P(WinningReplay, WinsTheLevelAndOpensTheNext) {
     const auto& armed = end.at("armedCards");
     EXPECT_NE(std::find(armed.begin(), armed.end(), replay.level + 1), armed.end());
     EXPECT_EQ(end.at("simdikiBolum"), replay.name());
+    // The record as written: the level's counts stay, the next level is unlocked.
+    EXPECT_EQ(end.at("save").at("bolumNo"), replay.level + 1);
+    EXPECT_EQ(end.at("save").at("simdikiBolum"), replay.name());
     if (replay.level == 2) {
         EXPECT_FALSE(lastScript.at("gate1_allow").get<bool>());
         EXPECT_FALSE(lastScript.at("gate2_allow").get<bool>());
