@@ -1,6 +1,6 @@
 #include "actors/kilicli_sab_mc.h"
 
-#include "runtime/level.h"
+#include "actors/arena.h"
 
 namespace commando {
 
@@ -10,7 +10,7 @@ kilicliSabMc::kilicliSabMc() : Swordsman("kilicliSabMc") {
 }
 
 std::string kilicliSabMc::kindTag() const {
-    return level->config.kilicliSabNamedKilicli ? "kilicli" : "kilicliSab";
+    return arena->actorSettings().kilicliSabNamedKilicli ? "kilicli" : "kilicliSab";
 }
 
 }  // namespace commando

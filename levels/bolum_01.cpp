@@ -27,7 +27,7 @@ const LevelConfig kConfig = {
         {K::deccal, K::heli, K::kilicli, K::kilicliSab, K::bomberTerror, K::terrorSab}),
     .clamps = {.top = true},
     .hintClips = {"uyar_jump", "uyar_2jump", "uyar_shoot", "uyar_kill"},
-    .kilicliSabNamedKilicli = true,
+    .actors = {.kilicliSabNamedKilicli = true},
 };
 
 class Bolum01 : public Level {

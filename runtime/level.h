@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "actors/actor_classes.h"
+#include "actors/arena.h"
+#include "actors/figure.h"
+#include "actors/world.h"
 #include "platform/art/library.h"
 #include "platform/art/tiled_map.h"
 #include "platform/clip.h"
@@ -22,17 +25,15 @@
 #include "runtime/control_state.h"
 #include "runtime/effect_classes.h"
 #include "runtime/effect_slot.h"
-#include "runtime/figure.h"
 #include "runtime/level_config.h"
 #include "runtime/level_sounds.h"
 #include "runtime/prop.h"
 #include "runtime/roster.h"
 #include "runtime/scenario.h"
-#include "runtime/world.h"
 
 namespace commando {
 
-class Level : public pf::Clip {
+class Level : public pf::Clip, public Arena {
   public:
     // Builds the record and the placed children from the config's map, and the props' settings.
     // COMMANDO_LEVEL (runtime/level_module.h) then calls setUp(), so that the set-up reaches
@@ -65,9 +66,14 @@ class Level : public pf::Clip {
 
     // --- Actor classes: registered while the level lives, before its map is built, and
     // what each class shares among its members here.
-    ActorClasses actorClasses{*this};
+    ActorClasses actorClasses;
     // --- Effect and prop classes: registered while the level lives, before its map is built.
     EffectClasses effectClasses;
+
+    // --- What the actors see of the level.
+    World* arenaWorld() override { return myBackground.get(); }
+    ActorClasses& arenaClasses() override { return actorClasses; }
+    const ActorSettings& actorSettings() const override { return config.actors; }
 
     // --- The latest figure spawned of each kind.
     Roster roster;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/arena.h"
 #include "actors/kind.h"
 #include "runtime/controls_config.h"
 #include "runtime/hit_config.h"
@@ -77,11 +78,10 @@ struct LevelConfig {
     std::vector<std::string> hintClips{};
     // A win shows the won panel; without it the level goes straight back to the level select.
     bool wonPanel = true;
-    // The sabotaging swordsman is counted, and named, with the walking ones.
-    bool kilicliSabNamedKilicli = false;
     ControlsConfig controls{};
     HitConfig hits{};
     PhysicsHooks hooks{};
+    ActorSettings actors{};
 };
 
 }  // namespace commando

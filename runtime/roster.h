@@ -3,8 +3,8 @@
 
 #include <array>
 
+#include "actors/figure.h"
 #include "actors/kind.h"
-#include "runtime/figure.h"
 
 namespace commando {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "actors/figure.h"
 #include "platform/clip.h"
 #include "platform/container.h"
-#include "runtime/figure.h"
 
 namespace commando {
 

@@ -29,7 +29,7 @@ inline commando::LevelConfig levelRow(int number) {
                     {K::deccal, K::heli, K::kilicli, K::kilicliSab, K::bomberTerror, K::terrorSab}),
                 .clamps = {.top = true},
                 .hintClips = {"uyar_jump", "uyar_2jump", "uyar_shoot", "uyar_kill"},
-                .kilicliSabNamedKilicli = true,
+                .actors = {.kilicliSabNamedKilicli = true},
             };
         case 2:
             return {
