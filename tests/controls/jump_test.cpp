@@ -168,44 +168,58 @@ TEST_F(LevelOneTest, AHiddenJumpButtonTakesNoTapsWhileTheSpaceKeyStillJumps) {
     EXPECT_EQ(level->controls.jumpSay, 1);
 }
 
-TEST_F(ControlsFixtureTest, LevelFourDustsEveryJumpAndTheFirstTwice) {
-    build(4);
-    const double y = hero().y();
-    const int before = level->myBackground->numChildren();
-    player->tap(*level->jumpBut);
-    player->tap(*level->jumpBut);
-    ticks(1);
-    EXPECT_EQ(level->controls.jumpSay, 2);
-    ASSERT_EQ(level->myBackground->numChildren(), before + 3);
-    EXPECT_EQ(level->slots.qvJump.get(), level->myBackground->getChildAt(before + 2));
-    for (int i = before; i < before + 3; ++i) {
-        EXPECT_EQ(level->myBackground->getChildAt(i)->y(), y + 100) << i;
-    }
+// How each level jumps: two taps in one frame, then the space key once he stands again.
+struct JumpRow {
+    int level;
+    bool spaceJumps;
+    // After the two taps: the counter, the dust clips at his feet, the jump sounds.
+    int jumpSay;
+    int dust;
+    int sounds;
+};
+
+void PrintTo(const JumpRow& r, std::ostream* os) {
+    *os << "level " << r.level;
 }
 
-TEST_F(ControlsFixtureTest, LevelFiveJumpsOnceFromTheButtonOnly) {
-    build(5);
+class JumpKindTest : public ControlsFixtureTest, public ::testing::WithParamInterface<JumpRow> {};
+
+TEST_P(JumpKindTest, TapsSpaceAndDustAsTheLevelJumps) {
+    const JumpRow r = GetParam();
+    build(r.level);
     const double ground = hero().y();
     const int before = level->myBackground->numChildren();
-    player->space();
-    ticks(1);
-    EXPECT_TRUE(hero().jumpIzin);
-    EXPECT_EQ(playing(*sound, kJumpSound), 0);
-
+    const int soundsBefore = sound->started;
     player->tap(*level->jumpBut);
-    ticks(3);
+    player->tap(*level->jumpBut);
+    ticks(1);
+    EXPECT_EQ(level->controls.jumpSay, r.jumpSay);
     EXPECT_FALSE(hero().jumpIzin);
-    EXPECT_LT(hero().y(), ground);
-    player->tap(*level->jumpBut);
-    ticks(1);
-    EXPECT_EQ(playing(*sound, kJumpSound), 1);
-    EXPECT_EQ(level->myBackground->numChildren(), before);  // no dust
-    EXPECT_EQ(level->controls.jumpSay, 0);
+    EXPECT_EQ(sound->started - soundsBefore, r.sounds);
+    ASSERT_EQ(level->myBackground->numChildren(), before + r.dust);
+    for (int i = before; i < before + r.dust; ++i) {
+        EXPECT_EQ(level->myBackground->getChildAt(i)->y(), ground + 100) << i;
+    }
+    if (r.dust > 0) {
+        EXPECT_EQ(level->slots.qvJump.get(), level->myBackground->getChildAt(before + r.dust - 1));
+    }
 
-    for (int i = 0; i < 120 && !hero().jumpIzin; ++i) ticks(1);
+    // Standing again, he may jump again with a fresh count, from the space key too where it
+    // jumps.
+    for (int i = 0; i < 200 && !(hero().jumpIzin && hero().y() == ground); ++i) ticks(1);
     EXPECT_TRUE(hero().jumpIzin);
     EXPECT_EQ(hero().y(), ground);
+    EXPECT_EQ(level->controls.jumpSay, 0);
+    player->space();
+    ticks(3);
+    EXPECT_EQ(hero().y() < ground, r.spaceJumps);
 }
+
+// Level 4 dusts every jump and the first twice; level 5 jumps once, from the button only,
+// without dust or counter.
+INSTANTIATE_TEST_SUITE_P(Levels, JumpKindTest,
+                         ::testing::Values(JumpRow{1, true, 2, 1, 2}, JumpRow{4, true, 2, 3, 2},
+                                           JumpRow{5, false, 0, 0, 1}));
 
 }  // namespace
 }  // namespace controls_testing

@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/art/library.h"
-#include "platform/headless_run.h"
 #include "runtime/explosion.h"
 #include "tests/runtime/module_fixture.h"
+#include "tests/support/traced_run.h"
 
 namespace runtime_testing {
 namespace {
@@ -163,16 +162,9 @@ TEST_F(LevelOneTest, ABarrelShotBesideTheCommandoKillsHimInHisNextPass) {
 }
 
 TEST_F(LevelOneTest, EachFrameTracesTheFiguresAndTheOutcome) {
-    std::stringstream out;
-    pf::HeadlessRun run;
-    run.frames = 3;
-    run.trace = &out;
-    pf::runHeadless(*app, run);
-    std::string line;
-    int lines = 0;
-    while (std::getline(out, line)) {
-        ++lines;
-        const auto frame = nlohmann::json::parse(line);
+    const auto frames = testing_support::tracedRun(*app, 3);
+    EXPECT_EQ(frames.size(), 3u);
+    for (const auto& frame : frames) {
         const auto& traced = frame.at("level");
         EXPECT_EQ(traced.at("commando").at("name"), "commando");
         for (const char* field : {"x", "y", "gravity", "grounded", "isDead", "visible"}) {
@@ -185,7 +177,6 @@ TEST_F(LevelOneTest, EachFrameTracesTheFiguresAndTheOutcome) {
         EXPECT_EQ(traced.at("gameClosed"), false);
         EXPECT_TRUE(traced.at("boom").is_null());
     }
-    EXPECT_EQ(lines, 3);
 }
 
 TEST_F(LevelOneTest, AReplayStartsFromTheDeclaredValues) {

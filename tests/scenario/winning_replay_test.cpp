@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "platform/app.h"
-#include "platform/headless_run.h"
 #include "platform/script_input.h"
 #include "platform/silent_sound.h"
 #include "platform/store.h"
 #include "shell/shell.h"
+#include "tests/support/traced_run.h"
 
 namespace scenario_testing {
 namespace {
@@ -96,16 +96,7 @@ class WinningReplay : public ::testing::TestWithParam<Replay> {
         shell.openOnStart = GetParam().name();
         app->stage().addChild(commando::makeShell(shell));
 
-        std::stringstream trace;
-        pf::HeadlessRun run;
-        run.frames = frames;
-        run.input = input;
-        run.trace = &trace;
-        pf::runHeadless(*app, run);
-        std::vector<nlohmann::json> lines;
-        for (std::string line; std::getline(trace, line);)
-            lines.push_back(nlohmann::json::parse(line));
-        return lines;
+        return testing_support::tracedRun(*app, frames, input);
     }
 
     fs::path folder;

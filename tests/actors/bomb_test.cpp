@@ -10,7 +10,7 @@
 
 #include "actors/bomb_flight.h"
 #include "actors/bomba_mc.h"
-#include "tests/actors2/actors_fixture.h"
+#include "tests/actors/actor_fixture.h"
 
 namespace actors_testing {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 using commando::bombaMc;
 using commando::BombPtr;
 
-class BombTest : public ActorsTest {
+class BombTest : public ActorTest {
   protected:
     // Level 14's containers, the commando far to the left on a floor, and `more` blocks
     // after it: the bomb tests the highest-numbered block last.

@@ -7,7 +7,7 @@
 #include "actors/bomber_terror_mc.h"
 #include "actors/tank_mc.h"
 #include "actors/teneke_point_mc.h"
-#include "tests/actors2/actors_fixture.h"
+#include "tests/actors/actor_fixture.h"
 
 namespace actors_testing {
 namespace {
@@ -17,10 +17,10 @@ using commando::BombThrower;
 
 constexpr const char* kThrowSound = "sesler/madde/36.mp3";
 
-class ThrowersTest : public ActorsTest {
+class ThrowersTest : public ActorTest {
   protected:
     void SetUp() override {
-        ActorsTest::SetUp();
+        ActorTest::SetUp();
         world(15);
         ticks(2);
     }
@@ -54,7 +54,7 @@ class BomberSideTest : public ThrowersTest, public ::testing::WithParamInterface
 TEST_P(BomberSideTest, TheBombThrowerTurnsToTheCommandoAndThrowsAtHim) {
     hero().setX(GetParam().heroX);
     auto man =
-        place<commando::bomberTerrorMc>("bomberTerrorMc", *level->insContainer, 2000, kActorY);
+        place<commando::bomberTerrorMc>("bomberTerrorMc", *level->insContainer, 2000, kStand);
     auto bomb = nextBomb();
     ASSERT_NE(bomb, nullptr);
     ASSERT_EQ(man->scaleX(), GetParam().facing);
@@ -125,7 +125,7 @@ struct SetUpCase {
     bool beforeShown;
 };
 
-class SetUpTimeTest : public ActorsTest, public ::testing::WithParamInterface<SetUpCase> {};
+class SetUpTimeTest : public ActorTest, public ::testing::WithParamInterface<SetUpCase> {};
 
 // A level's start set is built before the shell shows the level.
 TEST_P(SetUpTimeTest, OnlyTheBombThrowerSetsItselfUpOffTheDisplay) {

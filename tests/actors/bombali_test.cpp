@@ -5,22 +5,22 @@
 
 #include "actors/bombali_mc.h"
 #include "actors/bullet.h"
-#include "tests/actors2/actors_fixture.h"
+#include "tests/actors/actor_fixture.h"
 
 namespace actors_testing {
 namespace {
 
 using commando::bombaliMc;
 
-class BombaliTest : public ActorsTest {
+class BombaliTest : public ActorTest {
   protected:
     void SetUp() override {
-        ActorsTest::SetUp();
+        ActorTest::SetUp();
         world(19);
         ticks(2);
     }
     std::shared_ptr<bombaliMc> bomber(double x, double scaleX) {
-        auto man = place<bombaliMc>("bombaliMc", *level->insContainer, x, kActorY, scaleX);
+        auto man = place<bombaliMc>("bombaliMc", *level->insContainer, x, kStand, scaleX);
         level->roster[commando::Kind::bombali] = man;
         return man;
     }
@@ -40,7 +40,7 @@ TEST_P(BombaliBlastTest, HisBlastKillsTheCommandoInItsFirstFiveFramesAndNoOneBes
     ASSERT_NE(man->blast, nullptr);
     EXPECT_TRUE(man->visible());
     EXPECT_EQ(man->blast->x(), 1060);
-    EXPECT_EQ(man->blast->y(), kActorY + 15);
+    EXPECT_EQ(man->blast->y(), kStand + 15);
     EXPECT_NE(level->slots.boom, man->blast) << "his blast is not the level's latest explosion";
 
     // The commando steps out of reach and comes back when the blast shows the frame wanted.

@@ -6,7 +6,7 @@
 
 #include "actors/bomba_mc.h"
 #include "runtime/grenade_launcher.h"
-#include "tests/actors2/actors_fixture.h"
+#include "tests/actors/actor_fixture.h"
 
 namespace actors_testing {
 namespace {
@@ -34,10 +34,10 @@ class LauncherFixture : public commando::LauncherLevel {
     void scenerio() override {}
 };
 
-class LauncherTest : public ActorsTest {
+class LauncherTest : public ActorTest {
   protected:
     void SetUp() override {
-        ActorsTest::SetUp();
+        ActorTest::SetUp();
         launcherLevel = std::make_shared<LauncherFixture>();
         stage().addChild(launcherLevel);
         ticks(3);
@@ -45,7 +45,7 @@ class LauncherTest : public ActorsTest {
     void TearDown() override {
         stage().removeChild(launcherLevel.get());
         launcherLevel.reset();
-        ActorsTest::TearDown();
+        ActorTest::TearDown();
     }
     commando::LauncherLevel& l() const { return *launcherLevel; }
     void tap() {
