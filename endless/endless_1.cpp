@@ -7,6 +7,8 @@
 #include "actors/terror_mc.h"
 #include "endless/endless_config.h"
 #include "platform/app.h"
+#include "platform/art/library.h"
+#include "platform/art/tiled_map.h"
 #include "platform/module.h"
 #include "runtime/script_actions.h"
 
@@ -23,6 +25,10 @@ pf::TextField* numberField(const pf::Container& root, const std::string& name) {
 Endless1::Endless1()
     : Level(endlessConfig()),
       traceKey_("endless@" + std::to_string(reinterpret_cast<uintptr_t>(this))) {
+    // Level 7's map, whose world the run is fought on, carries the score plates in a layer
+    // that only this module shows.
+    pf::art::TiledMap::load(pf::App::get().assetPath(config.map))
+        .populate(*this, "endless", pf::art::library());
     scoreText = numberField(*this, "scoreText");
     bestText = numberField(*this, "bestText");
     setUp();

@@ -7,7 +7,7 @@ LevelConfig build() {
     using S = LevelSound;
     using K = Kind;
     return {
-        .map = "maps/endless_1.tmj",
+        .map = "maps/bolum_07.tmj",
         .totalBarrel = 2,
         .totalBlock = 29,
         // No pain sounds of its own: a wound builds the four cries when it needs one. No lost

@@ -1,7 +1,7 @@
 // Every level with a replay under replays/ played from the card press to the level select:
 // a recorded input replayed with its seed, headless and through the shell as the commando
 // executable runs it, wins the level, taps "next level" on the won panel, and opens the
-// next level.
+// next level. Level 5 has no panel: being caught closes it in the frame it is won.
 //
 // The inputs under replays/ were recorded by tools/autoplay against the game as it is (its
 // strategy rows say what each level asks of the player); a new file there is a new case.
@@ -36,6 +36,7 @@ struct Replay {
     int level;
     std::string name() const { return (level < 10 ? "bolum_0" : "bolum_") + std::to_string(level); }
     fs::path file() const { return kReplays / (name() + ".txt"); }
+    bool closesWhenWon() const { return level == 5; }
 };
 
 // One case per bolum_NN.txt, in level order.
@@ -130,13 +131,20 @@ TEST_P(WinningReplay, WinsTheLevelAndOpensTheNext) {
             const auto& level = line.at("level");
             ASSERT_FALSE(level.at("youLost").get<bool>()) << "lost at frame " << frame;
             if (level.at("youWon").get<bool>() && won < 0) won = frame;
+            if (replay.closesWhenWon() && line.contains("combat")) {
+                EXPECT_TRUE(line.at("combat").at("panel").is_null()) << "panel at " << frame;
+            }
         }
         if (line.contains("script")) lastScript = line.at("script");
-        if (won > 0 && closed < 0 && module == "bolum_00") closed = frame;
+        if (opened > 0 && closed < 0 && module == "bolum_00") closed = frame;
     }
     ASSERT_GT(opened, 0) << "the level never opened";
-    ASSERT_GT(won, opened) << "the level was not won";
-    ASSERT_GT(closed, won) << "the won panel never took him back";
+    if (replay.closesWhenWon()) {
+        ASSERT_GT(closed, opened) << "the level never closed";
+    } else {
+        ASSERT_GT(won, opened) << "the level was not won";
+        ASSERT_GT(closed, won) << "the won panel never took him back";
+    }
     // The win step was the last: nothing of the script is left waiting.
     EXPECT_TRUE(lastScript.at("steps").empty()) << lastScript.dump();
 

@@ -1,0 +1,78 @@
+// Level 6: the long walk through the town. Each threshold the commando passes brings a group
+// out one figure a frame; the next threshold counts only once a group is out, and the last
+// group sends the axe man in behind him.
+#include "actors/chain_saw_mc.h"
+#include "actors/deccal_mc.h"
+#include "actors/flame_buba_mc.h"
+#include "actors/kel_adam_mc.h"
+#include "actors/kilicli_mc.h"
+#include "actors/kilicli_sab_mc.h"
+#include "actors/sniperci_mc.h"
+#include "actors/terror_mc.h"
+#include "actors/terror_sab_mc.h"
+#include "runtime/level_module.h"
+#include "runtime/level_presets.h"
+#include "runtime/script_actions.h"
+#include "runtime/script_triggers.h"
+
+namespace {
+
+using namespace commando;
+using K = Kind;
+
+const LevelConfig kConfig = {
+    .number = 6,
+    .map = "maps/bolum_06.tmj",
+    .totalBarrel = 4,
+    .totalBlock = 28,
+    .sounds = presets::rifleSounds(),
+    .volumeKinds = presets::volumeKinds({K::deccal, K::kilicli, K::kilicliSab, K::terrorSab}),
+    .wholeDistance = true,
+    .clamps = {.top = true},
+    .controls = {.scrollAnchor = 450, .stagePoint = StagePoint::local},
+};
+
+class Bolum06 : public Level {
+  public:
+    Bolum06() : Level(kConfig) {}
+
+  private:
+    pf::Container& ins() { return *insContainer; }
+    std::function<bool()> beyond(double x) {
+        return [this, x] { return commandoBeyond(*this, x); };
+    }
+    std::function<bool()> in(Kind kind) {
+        return [this, kind] { return latestIn(roster[kind].get(), insContainer.get()); };
+    }
+
+    void scenerio() override {
+        spawn<kilicliMc>(ins(), 2000, 550);
+        spawn<kilicliSabMc>(ins(), 2290, 400);
+        scenario.chain({
+            {"story_1", beyond(2300), [this] { spawn<terrorMc>(ins(), 3333, 120); }},
+            {"story_1.ek_1", in(K::terror), [this] { spawn<kelAdamMc>(ins(), 4000, 120); }},
+            {"story_1.ek_2", in(K::kelAdam),
+             [this] { spawn<flameBubaMc>(ins(), 4333, 300, Facing::left); }},
+            {"story_2", beyond(4100),
+             [this] { spawn<sniperciMc>(ins(), 6700, 100, Facing::left); }},
+            {"story_2.ek_1", in(K::sniperci), [this] { spawn<terrorSabMc>(ins(), 5280, 420); }},
+            {"story_2.ek_2", in(K::terrorSab), [this] { spawn<kilicliSabMc>(ins(), 6000, 400); }},
+            {"story_3", beyond(6700), [this] { spawn<terrorMc>(ins(), 8000, 200); }},
+            {"story_3.ek_1", in(K::terror), [this] { spawn<chainSawMc>(ins(), 8400, 200); }},
+            {"story_3.ek_2", in(K::chainSaw),
+             [this] { spawn<flameBubaMc>(ins(), 8750, 300, Facing::left); }},
+            {"story_4", beyond(9500), [this] { spawn<kelAdamMc>(ins(), 11250, 300); }},
+            {"story_5", beyond(10500), [this] { spawn<kelAdamMc>(ins(), 12400, 500); }},
+            {"story_5.ek_1", in(K::kelAdam), [this] { spawn<chainSawMc>(ins(), 12000, 120); }},
+            {"story_5.ek_2", in(K::chainSaw), [this] { spawn<kilicliMc>(ins(), 12100, 400); }},
+            // Behind him: he has passed 10500 by now.
+            {"story_5.ek_3", in(K::kilicli), [this] { spawn<deccalMc>(ins(), 9250, 400); }},
+            {"story_6", [this] { return commandoAlive(*this) && allClear(*this); },
+             [this] { youWinScreen(); }},
+        });
+    }
+};
+
+}  // namespace
+
+COMMANDO_LEVEL(Bolum06)
