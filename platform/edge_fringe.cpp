@@ -9,6 +9,8 @@ namespace {
 
 // Corner offsets are capped so a sharp spike does not throw a long sliver.
 constexpr double kMaxCornerStretch = 2;
+// An edge this close to level or upright (canvas units across its length) counts as straight.
+constexpr double kStraight = 0.05;
 
 void push(std::vector<Vertex>& out, Point p, Color c) {
     out.push_back({static_cast<float>(p.x), static_cast<float>(p.y), c});
@@ -38,36 +40,46 @@ void edgeFringe(const std::vector<Point>& loop, bool hole, double width, Color c
     const double side = (area > 0) != hole ? 1 : -1;
 
     std::vector<Point> normal(n);
+    std::vector<bool> slanted(n);
     for (size_t i = 0; i < n; ++i) {
         const Point a = p[i], b = p[(i + 1) % n];
         const double len = std::hypot(b.x - a.x, b.y - a.y);
         normal[i] = {side * (b.y - a.y) / len, -side * (b.x - a.x) / len};
+        // Level and upright edges have no stairs to smooth; fringing them would only leak a
+        // shape's colour over the piece beside it (seams between ground slabs).
+        slanted[i] = std::abs(b.x - a.x) > kStraight && std::abs(b.y - a.y) > kStraight;
     }
-    std::vector<Point> outer(n);
-    for (size_t j = 0; j < n; ++j) {
-        const Point n0 = normal[(j + n - 1) % n], n1 = normal[j];
-        Point m{n0.x + n1.x, n0.y + n1.y};
-        const double len = std::hypot(m.x, m.y);
+    // Where a fringed edge meets another, the two share a mitred corner; next to an edge
+    // without one, it ends square along its own normal.
+    auto outerAt = [&](size_t j, size_t edge) {
+        const size_t before = (j + n - 1) % n, after = j;
+        const Point own = normal[edge];
+        Point m = own;
         double reach = width;
-        if (len > 1e-9) {
-            m = {m.x / len, m.y / len};
-            reach = width / std::max(m.x * n0.x + m.y * n0.y, 1 / kMaxCornerStretch);
-        } else {
-            m = n1;
+        if (slanted[before] && slanted[after]) {
+            const Point n0 = normal[before], n1 = normal[after];
+            const Point sum{n0.x + n1.x, n0.y + n1.y};
+            const double len = std::hypot(sum.x, sum.y);
+            if (len > 1e-9) {
+                m = {sum.x / len, sum.y / len};
+                reach = width / std::max(m.x * n0.x + m.y * n0.y, 1 / kMaxCornerStretch);
+            }
         }
-        outer[j] = {p[j].x + m.x * reach, p[j].y + m.y * reach};
-    }
+        return Point{p[j].x + m.x * reach, p[j].y + m.y * reach};
+    };
 
     Color clear = color;
     clear.a = 0;
     for (size_t i = 0; i < n; ++i) {
+        if (!slanted[i]) continue;
         const size_t k = (i + 1) % n;
+        const Point oi = outerAt(i, i), ok = outerAt(k, i);
         push(out, p[i], color);
         push(out, p[k], color);
-        push(out, outer[k], clear);
+        push(out, ok, clear);
         push(out, p[i], color);
-        push(out, outer[k], clear);
-        push(out, outer[i], clear);
+        push(out, ok, clear);
+        push(out, oi, clear);
     }
 }
 

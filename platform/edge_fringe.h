@@ -18,7 +18,9 @@ struct EdgeLoop {
 };
 
 // Appends the fringe of `loop`, whose points are already in canvas coordinates, `width`
-// canvas units wide. Works for either winding: the outside is found from the signed area.
+// canvas units wide, along its slanted edges (level and upright ones have no stairs and stay
+// hard, so pieces laid side by side show no seam). Works for either winding: the outside is
+// found from the signed area.
 void edgeFringe(const std::vector<Point>& loop, bool hole, double width, Color color,
                 std::vector<Vertex>& out);
 

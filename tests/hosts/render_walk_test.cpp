@@ -1,6 +1,8 @@
 // The display walk: what is drawn, where, how transparent, and in which order.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/render.h"
 #include "tests/hosts/recording_canvas.h"
 #include "tests/support/app_fixture.h"
@@ -183,13 +185,18 @@ TEST_F(RenderWalkTest, ChangedPrimitivesAreRedrawnNotServedFromTheCache) {
     EXPECT_TRUE(anyVertexOf(v, kGreen));
 }
 
-// With output pixels, every shape gets a one-pixel fringe that fades out, drawn right after
-// its own primitive and before the next.
-TEST_F(RenderWalkTest, FringeFadesOutOnePixelBeyondEachPrimitive) {
-    auto s = square(10, kRed);
+// With output pixels, slanted edges get a one-pixel fringe that fades out, drawn right after
+// its own primitive and before the next; the level and upright edges of a box get none.
+TEST_F(RenderWalkTest, FringeFadesOutOnePixelBeyondSlantedEdges) {
+    auto s = std::make_shared<pf::Shape>();
+    pf::Primitive diamond;
+    diamond.kind = pf::Primitive::Kind::polygon;
+    diamond.points = {{5, 0}, {10, 5}, {5, 10}, {0, 5}};
+    diamond.fill = kRed;
+    s->primitives.push_back(diamond);
     pf::Primitive top;
-    top.x = top.y = 2;
-    top.w = top.h = 4;
+    top.x = top.y = 4;
+    top.w = top.h = 2;
     top.fill = kBlue;
     s->primitives.push_back(top);
     auto parent = std::make_shared<pf::Container>();
@@ -203,18 +210,22 @@ TEST_F(RenderWalkTest, FringeFadesOutOnePixelBeyondEachPrimitive) {
     const auto v = canvas.allVertices();
     std::vector<pf::Vertex> solid, faded;
     size_t lastRed = 0, firstBlue = v.size();
+    bool blueFaded = false;
     for (size_t i = 0; i < v.size(); ++i) {
         (v[i].color.a == 0 ? faded : solid).push_back(v[i]);
         if (v[i].color.r == 255) lastRed = i;
         if (v[i].color.b == 255 && i < firstBlue) firstBlue = i;
+        if (v[i].color.b == 255 && v[i].color.a == 0) blueFaded = true;
     }
-    // The fill stays where it was; the fringe is half a canvas unit at any scale.
+    // The fill stays where it was; the fringe is half a canvas unit at any scale (a little
+    // more at the mitred corners).
     const pf::Rect inner = boundsOf(solid), outer = boundsOf(faded);
     EXPECT_NEAR(inner.left, 0, 1e-4);
     EXPECT_NEAR(inner.right, 30, 1e-4);
-    EXPECT_NEAR(outer.left, -0.5, 1e-4);
-    EXPECT_NEAR(outer.bottom, 30.5, 1e-4);
+    EXPECT_NEAR(outer.left, -0.5 * std::sqrt(2.0), 1e-4);
+    EXPECT_NEAR(outer.bottom, 30 + 0.5 * std::sqrt(2.0), 1e-4);
     EXPECT_LT(lastRed, firstBlue);
+    EXPECT_FALSE(blueFaded);
 }
 
 }  // namespace

@@ -200,35 +200,45 @@ TEST(EarClipping, SelfCrossingOutlineEndsWithTriangles) {
 
 namespace {
 
-// Every faded corner of the fringe of a 10 x 10 square, whichever way it winds, lies one unit
-// outside it; a hole's fringe lies inside its loop.
-TEST(EdgeFringeTest, FadesAwayFromTheArea) {
-    const std::vector<pf::Point> cw = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+// The fringe of a diamond lies a unit beyond its slanted edges (the mitred corners a little
+// further), whichever way it winds; a hole's fringe lies inside its loop; level and upright
+// edges get none.
+TEST(EdgeFringeTest, FadesAwayFromTheAreaAlongSlantedEdges) {
+    const std::vector<pf::Point> cw = {{5, 0}, {10, 5}, {5, 10}, {0, 5}};
     const std::vector<pf::Point> ccw(cw.rbegin(), cw.rend());
+    const std::vector<pf::Point> square = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const double corner = std::sqrt(2.0);
     struct Case {
         const std::vector<pf::Point>* loop;
         bool hole;
+        size_t vertices;
         double left, right;  // the faded vertices' extent
+        double area;
     };
-    for (const Case& c : {Case{&cw, false, -1, 11}, Case{&ccw, false, -1, 11},
-                          Case{&cw, true, 1, 9}, Case{&ccw, true, 1, 9}}) {
+    const double outer = 2 * (5 + corner) * (5 + corner) - 50;
+    const double inner = 50 - 2 * (5 - corner) * (5 - corner);
+    for (const Case& c :
+         {Case{&cw, false, 24, -corner, 10 + corner, outer},
+          Case{&ccw, false, 24, -corner, 10 + corner, outer},
+          Case{&cw, true, 24, corner, 10 - corner, inner},
+          Case{&ccw, true, 24, corner, 10 - corner, inner}, Case{&square, false, 0, 0, 0, 0}}) {
         std::vector<pf::Vertex> out;
         pf::edgeFringe(*c.loop, c.hole, 1, kRed, out);
-        ASSERT_EQ(out.size(), 4u * 6u);
+        ASSERT_EQ(out.size(), c.vertices);
+        if (out.empty()) continue;
         std::vector<pf::Vertex> faded;
         for (const auto& v : out)
             if (v.color.a == 0) faded.push_back(v);
         const pf::Rect r = boundsOf(faded);
         EXPECT_NEAR(r.left, c.left, 1e-4);
         EXPECT_NEAR(r.right, c.right, 1e-4);
-        // A one-unit band along four sides of ten (the mitred corners add their squares).
-        EXPECT_NEAR(totalArea(out), c.hole ? 36 : 44, 1e-3);
+        EXPECT_NEAR(totalArea(out), c.area, 1e-3);
     }
 }
 
 // A closed outline is a ring: the fringe goes out from its outer edge and into the hole.
 TEST(EdgeFringeTest, ClosedStrokesHaveAnOuterEdgeAndAHole) {
-    pf::Primitive p = box(K::rect, 0, 0, 10, 10);
+    pf::Primitive p = poly(K::polygon, {{5, 0}, {10, 5}, {5, 10}, {0, 5}});
     p.filled = false;
     p.strokeWidth = 2;
     p.stroke = kRed;
@@ -238,12 +248,14 @@ TEST(EdgeFringeTest, ClosedStrokesHaveAnOuterEdgeAndAHole) {
     for (const auto& loop : loops) {
         std::vector<pf::Vertex> out;
         pf::edgeFringe(loop.points, loop.hole, 1, kRed, out);
+        pf::Rect own;
+        for (const auto& q : loop.points) own.add(q);
         const pf::Rect r = boundsOf(out);
         if (loop.hole) {
             ++holes;
-            EXPECT_NEAR(r.left, 1, 1e-4);
+            EXPECT_NEAR(r.left, own.left, 1e-4);  // inside its loop
         } else {
-            EXPECT_NEAR(r.left, -2, 1e-4);
+            EXPECT_LT(r.left, own.left - 1);  // beyond it
         }
     }
     EXPECT_EQ(holes, 1);
