@@ -1,5 +1,6 @@
-// Clean-up of the effect slots: each frame, a slot whose clip shows its last frame has the
-// clip taken away and is emptied. Only the latest clip of a kind is ever taken away.
+// Clean-up of the effect slots: each frame, a slot whose clip shows its last frame, or has
+// gone off the display, has the clip taken away and is emptied. Only the latest clip of a
+// kind is ever taken away.
 #include "actors/chain_saw_mc.h"
 #include "runtime/effect_slot.h"
 #include "runtime/level.h"
@@ -14,32 +15,25 @@ constexpr pf::ClipPtr Level::*kWorldSlots[] = {
     &Level::kilicliDie, &Level::deccalDie, &Level::qvJump,      &Level::holo,
 };
 
-void clearFromWorld(Level& level, pf::ClipPtr& slot) {
-    if (!slot || !onLastFrame(*slot)) return;
-    level.myBackground->removeChild(slot.get());
-    slot.reset();
+void clearIfDone(pf::ClipPtr& slot) {
+    if (slot && slotDone(*slot)) emptySlot(slot);
 }
 
 }  // namespace
 
 void Level::removeItem() {
-    // The muzzle flash sits on the muzzle marker, or wherever it has been moved since.
-    if (spare && onLastFrame(*spare)) {
-        if (pf::Container* holder = spare->parent()) holder->removeChild(spare.get());
-        spare.reset();
-    }
-    for (pf::ClipPtr Level::*slot : kWorldSlots) clearFromWorld(*this, this->*slot);
+    // The muzzle flash sits on the muzzle marker, or wherever it has been moved since; it
+    // leaves the display with the commando.
+    clearIfDone(spare);
+    for (pf::ClipPtr Level::*slot : kWorldSlots) clearIfDone(this->*slot);
     // The chainsaw man's blood is done when its inner clip is, however long the outer one.
     pf::ClipPtr& blood = chainSawMc::blood(*this);
     auto* into = blood ? blood->childAs<pf::Clip>("into") : nullptr;
-    if (into && onLastFrame(*into)) {
-        myBackground->removeChild(blood.get());
-        blood.reset();
-    }
+    if (into && slotDone(*into)) emptySlot(blood);
 }
 
 void Level::removeKan() {
-    clearFromWorld(*this, kan);
+    clearIfDone(kan);
 }
 
 }  // namespace commando
