@@ -15,6 +15,8 @@ class DropLevelTest : public ScriptTest {
   protected:
     // His origin when he stands on the floor.
     static constexpr double kFloorY = 600;
+    // High above the floor, over every wall.
+    static constexpr double kAirY = 300;
 
     struct Threshold {
         const char* step;
@@ -29,16 +31,20 @@ class DropLevelTest : public ScriptTest {
         ASSERT_NE(untilFired(step), 0u) << step;
     }
     // In script order: with the commando one unit short of each threshold the step waits;
-    // at the threshold itself it fires.
+    // at the threshold itself it fires. He is held in the air, clear of walls that would
+    // push him.
     void expectThresholdsHold(const std::vector<Threshold>& steps) {
         for (const Threshold& t : steps) {
-            putCommando(t.x - 1, kFloorY);
+            putCommando(t.x - 1, kAirY);
             // Sub-steps that wait for a figure come one a frame; let them all fire.
-            for (int i = 0; i < 4 && !live(t.step); ++i) ticks(1);
+            for (int i = 0; i < 4 && !live(t.step); ++i) {
+                ticks(1);
+                putCommando(t.x - 1, kAirY);
+            }
             ASSERT_TRUE(live(t.step)) << t.step;
             ticks(3);
             EXPECT_TRUE(live(t.step)) << t.step << " fired short of " << t.x;
-            putCommando(t.x, kFloorY);
+            putCommando(t.x, kAirY);
             EXPECT_NE(untilFired(t.step, 3), 0u) << t.step;
             ASSERT_FALSE(level->commando->isDead) << t.step;
             if (t.clearAfter) killEnemies();
