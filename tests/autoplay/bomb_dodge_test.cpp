@@ -51,8 +51,8 @@ TEST(BombDodge, OutOfWhereABombCanGoOffAndNotIntoIt) {
         {"lying near ahead", 1000, {&bomb, {1200, 600}, 0, 25}, -1},
         // Lying 200 behind him: on, away from it.
         {"lying near behind", 1000, {&bomb, {800, 600}, 0, 25}, 1},
-        // Lying 300 ahead: a step on would take him into its reach, so he waits.
-        {"lying beyond reach", 1000, {&bomb, {1300, 600}, 0, 25}, 0},
+        // Lying 280 ahead: a step on would take him into its reach, so he waits.
+        {"lying beyond reach", 1000, {&bomb, {1280, 600}, 0, 25}, 0},
         // Lying far ahead: he walks on.
         {"lying far ahead", 1000, {&bomb, {2000, 600}, 0, 25}, 1},
     };

@@ -19,6 +19,8 @@ constexpr double kStickReach = 60;
 // Rotation units per radian: the game turns a rotation into radians by 3/180.
 constexpr double kUnitsPerRadian = 60;
 constexpr double kKnob = 30;
+// How steep the stick points while he aims standing (radians).
+constexpr double kSteep = 80 * std::numbers::pi / 180;
 // The rifle's reach, up and down, in rotation units, kept a little inside its limits.
 constexpr double kAimUp = -29.5;
 constexpr double kAimDown = 19.5;
@@ -94,7 +96,7 @@ double keepOff(const Enemy& e) {
             return 330;
         case Threat::flame:
             // Coming down, his flame sweeps over whoever stands before him.
-            return e.falling ? 720 : 540;
+            return e.falling ? 760 : 700;
         case Threat::stationary:
             if (e.symbol == "bomberTerrorMc") return 640;  // beyond where its bombs come down
             return e.symbol == "kilicliSabMc" ? 300 : 200;
@@ -417,7 +419,7 @@ void Player::keepFromBombs(const Sight& s, Intent& in) {
             in.walk = away;
             break;
         }
-        const double next = s.x + in.walk * 45;
+        const double next = s.x + in.walk * 20;
         if (in.walk != 0 && next > left && next < right) {
             in.facing = in.walk;
             in.walk = 0;
@@ -463,10 +465,12 @@ void Player::stick(const Sight& s, const Intent& in, std::vector<pf::ScriptEvent
         return;
     }
     if (in.aim) {
-        const double k = std::clamp(*in.aim / kKnob, -1.0, 1.0);
-        double radians = std::asin(k);
-        if (facing < 0) radians = (k <= 0 ? -std::numbers::pi : std::numbers::pi) - radians;
-        press(c.x + kStickReach * std::cos(radians), c.y + kStickReach * std::sin(radians), out);
+        // The push that aims also walks him, by its sideways part: point the stick nearly
+        // straight up or down, only as far out as the aim needs, one unit to his side.
+        const double reach = std::min(std::abs(*in.aim) / std::sin(kSteep), kKnob);
+        const double side = std::max(1.0, std::round(reach * std::cos(kSteep))) * facing;
+        const double up = std::round(reach * std::sin(kSteep)) * sign(*in.aim);
+        press(c.x + side, c.y + up, out);
         return;
     }
     release(out);

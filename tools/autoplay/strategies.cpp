@@ -24,14 +24,14 @@ const std::array kStrategies = {
     Strategy{.level = "bolum_17",
              .jumpOver = {"kazik"},
              .dodgeBombs = true,
-             .spots = {{.targetX = 1670, .standX = 830},
-                       {.targetX = 5430, .standX = 4600},
-                       {.targetX = 9450, .standX = 8620}}},
+             .spots = {{.targetX = 1670, .standX = 820},
+                       {.targetX = 5430, .standX = 4580},
+                       {.targetX = 9450, .standX = 8600}}},
     Strategy{.level = "bolum_18",
              .dodgeBombs = true,
-             .spots = {{.targetX = 1720, .standX = 880},
-                       {.targetX = 5333, .standX = 4500},
-                       {.targetX = 8333, .standX = 7500}}},
+             .spots = {{.targetX = 1720, .standX = 870},
+                       {.targetX = 5333, .standX = 4480},
+                       {.targetX = 8333, .standX = 7480}}},
 };
 
 }  // namespace
