@@ -8,7 +8,7 @@ namespace commando {
 void Endless1::youWinScreen() {
     if (youWon) return;
     youWon = true;
-    pf::Clip& panel = presentOutcome(*this, winnerSound, wonPanel());
+    pf::Clip& panel = presentOutcome(*this, sounds.winnerSound, wonPanel());
     const auto* inside = panel.childAs<pf::Clip>("youWinInside");
     showRun(*sharedData, inside ? inside->childAs<pf::TextField>("scoreText") : nullptr,
             inside ? inside->childAs<pf::TextField>("bestText") : nullptr);

@@ -10,9 +10,10 @@ namespace {
 
 // Slots whose clips live on myBackground, in the order they are looked at. `holo` is filled
 // only in level 14 and the death slots never in the endless mode, so one list serves all.
-constexpr pf::ClipPtr Level::*kWorldSlots[] = {
-    &Level::boom,       &Level::kanEffect, &Level::kemikEffect, &Level::chainDie,
-    &Level::kilicliDie, &Level::deccalDie, &Level::qvJump,      &Level::holo,
+constexpr pf::ClipPtr EffectSlots::*kWorldSlots[] = {
+    &EffectSlots::boom,     &EffectSlots::kanEffect,  &EffectSlots::kemikEffect,
+    &EffectSlots::chainDie, &EffectSlots::kilicliDie, &EffectSlots::deccalDie,
+    &EffectSlots::qvJump,   &EffectSlots::holo,
 };
 
 void clearIfDone(pf::ClipPtr& slot) {
@@ -24,16 +25,16 @@ void clearIfDone(pf::ClipPtr& slot) {
 void Level::removeItem() {
     // The muzzle flash sits on the muzzle marker, or wherever it has been moved since; it
     // leaves the display with the commando.
-    clearIfDone(spare);
-    for (pf::ClipPtr Level::*slot : kWorldSlots) clearIfDone(this->*slot);
+    clearIfDone(slots.spare);
+    for (pf::ClipPtr EffectSlots::*slot : kWorldSlots) clearIfDone(slots.*slot);
     // The chainsaw man's blood is done when its inner clip is, however long the outer one.
-    pf::ClipPtr& blood = chainSawMc::blood(*this);
+    pf::ClipPtr& blood = chainSawMc::blood(actorClasses);
     auto* into = blood ? blood->childAs<pf::Clip>("into") : nullptr;
     if (into && slotDone(*into)) emptySlot(blood);
 }
 
 void Level::removeKan() {
-    clearIfDone(kan);
+    clearIfDone(slots.kan);
 }
 
 }  // namespace commando

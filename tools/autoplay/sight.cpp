@@ -37,8 +37,9 @@ void lookAtFigures(const commando::Level& level, Sight& s) {
         s.enemies.push_back({actor, actor->symbol(), centre(body->getBounds(&world)), actor->x(),
                              threatOf(actor->symbol()), actor->gravity > 0});
     }
-    if (level.heliContainer && level.heli && level.heli->parent() == level.heliContainer.get()) {
-        s.heli = centre(level.heli->getBounds(&world));
+    const commando::FigurePtr& heli = level.roster[commando::Kind::heli];
+    if (level.heliContainer && heli && heli->parent() == level.heliContainer.get()) {
+        s.heli = centre(heli->getBounds(&world));
     }
 }
 
@@ -139,11 +140,11 @@ Sight look(const commando::Level& level, const Strategy& strategy) {
     s.aim = level.rifle ? level.rifle->rotation() : 0;
     s.standing = hero.gravity == 0;
     s.canJump = hero.jumpIzin;
-    s.jumpsUsed = level.jumpSay;
+    s.jumpsUsed = level.controls.jumpSay;
     s.magazine = level.rifleMaxBullet;
-    s.dragging = level._isDragging;
-    s.locked = !level.joyAllow;
-    s.limit = level.myBackgroundFirstWidth;
+    s.dragging = level.controls._isDragging;
+    s.locked = !level.controls.joyAllow;
+    s.limit = level.controls.myBackgroundFirstWidth;
     lookAtFigures(level, s);
     lookAtShots(level, s);
     lookAtBombs(level, s);
