@@ -5,11 +5,20 @@
 
 namespace commando {
 
+namespace {
+// The panel's end-of-run look, and home in place of "next level" on its button.
+constexpr int kRunOverFrame = 2;
+}  // namespace
+
 void Endless1::youWinScreen() {
     if (youWon) return;
     youWon = true;
     pf::Clip& panel = presentOutcome(*this, sounds.winnerSound, wonPanel());
-    const auto* inside = panel.childAs<pf::Clip>("youWinInside");
+    auto* inside = panel.childAs<pf::Clip>("youWinInside");
+    if (inside) {
+        inside->gotoAndStop(kRunOverFrame);
+        if (auto* home = inside->childAs<pf::Clip>("nextLevel")) home->gotoAndStop(kRunOverFrame);
+    }
     showRun(*sharedData, inside ? inside->childAs<pf::TextField>("scoreText") : nullptr,
             inside ? inside->childAs<pf::TextField>("bestText") : nullptr);
 }

@@ -7,9 +7,11 @@
 #include <cctype>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/input_router.h"
+#include "platform/one_line.h"
 #include "platform/timer.h"
 #include "platform/tweens.h"
 
@@ -103,7 +105,7 @@ void App::deviceKey(int code) {
         Event e(ev::keyDown);
         e.keyCode = code;
         device_->dispatchEvent(e);
-        if (code == key::back && !e.defaultPrevented) device_->exit();
+        if (code == key::back && !e.defaultPrevented && device_->backKeyLeaves()) device_->exit();
     });
 }
 
@@ -298,7 +300,19 @@ void App::loadModule(ModuleLoader* loader, const std::string& name) {
     modules_.push_back(std::make_unique<Module>(name));
     Module* m = modules_.back().get();
     DisplayPtr root;
-    invoke(m, [&] { root = DisplayPtr(entry()); });
+    std::optional<std::string> fault;
+    invoke(m, [&] {
+        // A map or art file the module reads may be broken: that load fails, the game goes on.
+        try {
+            root = DisplayPtr(entry());
+        } catch (const std::exception& e) {
+            fault = e.what();
+        }
+    });
+    if (fault) {
+        unloadModule(m);
+        return fail(oneLine(*fault));
+    }
     if (!root) return fail(file.string() + ": module made no root");
     root->setIsRoot(true);
     m->root_ = root;

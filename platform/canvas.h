@@ -34,6 +34,8 @@ class Canvas {
     // `count` is a multiple of three: every three vertices make one triangle.
     virtual void triangles(const Vertex* vertices, size_t count) = 0;
     virtual void text(const TextRun& run) = 0;
+    // The width of one output pixel in canvas units: smooth edges are about this wide.
+    virtual double pixelSize() const { return 1; }
 };
 
 }  // namespace pf

@@ -83,11 +83,26 @@ void Renderer::drawShape(const Shape& s, const Matrix& m, double alpha) {
         return;
     }
     if (alpha <= 0) return;
-    for (const Vertex& v : localTriangles(s)) {
-        const Point p = m.apply(Point{v.x, v.y});
-        Color c = v.color;
-        c.a = scaledAlpha(c.a, alpha);
-        batch_.push_back({static_cast<float>(p.x), static_cast<float>(p.y), c});
+    const Tessellated& t = tessellated(s);
+    // The fringe is laid on the canvas so that it stays one pixel wide at any scale.
+    const double fringe = canvas_->pixelSize();
+    size_t begin = 0;
+    for (const Tessellated::Piece& piece : t.pieces) {
+        for (size_t i = begin; i < piece.end; ++i) {
+            const Vertex& v = t.triangles[i];
+            const Point p = m.apply(Point{v.x, v.y});
+            Color c = v.color;
+            c.a = scaledAlpha(c.a, alpha);
+            batch_.push_back({static_cast<float>(p.x), static_cast<float>(p.y), c});
+        }
+        begin = piece.end;
+        for (const EdgeLoop& e : piece.edges) {
+            edgeScratch_.clear();
+            for (const Point& q : e.points) edgeScratch_.push_back(m.apply(q));
+            Color c = e.color;
+            c.a = scaledAlpha(c.a, alpha);
+            edgeFringe(edgeScratch_, e.hole, fringe, c, batch_);
+        }
     }
 }
 
@@ -101,12 +116,20 @@ void Renderer::drawBoxes(const Shape& s, const Matrix& m) {
     }
 }
 
-const std::vector<Vertex>& Renderer::localTriangles(const Shape& s) {
+void Renderer::Tessellated::build(const std::vector<Primitive>& primitives) {
+    triangles.clear();
+    pieces.clear();
+    for (const Primitive& p : primitives) {
+        tessellate(p, triangles);
+        pieces.push_back({triangles.size(), edgesOf(p)});
+    }
+}
+
+const Renderer::Tessellated& Renderer::tessellated(const Shape& s) {
     auto owner = s.weak_from_this();
     if (owner.expired()) {
         // Not shared, so nothing would tell us when it goes: no cache.
-        scratch_.clear();
-        for (const Primitive& p : s.primitives) tessellate(p, scratch_);
+        scratch_.build(s.primitives);
         return scratch_;
     }
     auto [it, fresh] = cache_.try_emplace(&s);
@@ -116,10 +139,9 @@ const std::vector<Vertex>& Renderer::localTriangles(const Shape& s) {
         !samePrimitives(c.source, s.primitives)) {
         c.owner = owner;
         c.source = s.primitives;
-        c.triangles.clear();
-        for (const Primitive& p : s.primitives) tessellate(p, c.triangles);
+        c.shape.build(s.primitives);
     }
-    return c.triangles;
+    return c.shape;
 }
 
 void Renderer::flush() {

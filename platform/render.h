@@ -7,6 +7,7 @@
 
 #include "platform/canvas.h"
 #include "platform/display_object.h"
+#include "platform/edge_fringe.h"
 #include "platform/shape.h"
 
 namespace pf {
@@ -34,23 +35,35 @@ class Renderer {
     size_t cachedShapes() const { return cache_.size(); }
 
   private:
+    // A shape's fill and outline triangles and its smoothed boundaries, in its own
+    // coordinates. Each primitive's fringe is drawn right after it, under the next one.
+    struct Tessellated {
+        std::vector<Vertex> triangles;
+        struct Piece {
+            size_t end;  // where its triangles end
+            std::vector<EdgeLoop> edges;
+        };
+        std::vector<Piece> pieces;
+        void build(const std::vector<Primitive>& primitives);
+    };
     struct Cached {
         std::weak_ptr<const EventTarget> owner;  // expires with the shape
         std::vector<Primitive> source;           // what the triangles were made from
-        std::vector<Vertex> triangles;           // in the shape's own coordinates
+        Tessellated shape;
     };
 
     void walk(const DisplayObject& o, const Matrix& m, double alpha);
     void drawShape(const Shape& s, const Matrix& m, double alpha);
     void drawBoxes(const Shape& s, const Matrix& m);
-    const std::vector<Vertex>& localTriangles(const Shape& s);
+    const Tessellated& tessellated(const Shape& s);
     void flush();
     void sweep();
 
     Canvas* canvas_ = nullptr;
     bool boxes_ = false;
     std::vector<Vertex> batch_;
-    std::vector<Vertex> scratch_;
+    Tessellated scratch_;
+    std::vector<Point> edgeScratch_;
     std::unordered_map<const Shape*, Cached> cache_;
     size_t sweepAt_ = 256;
 };

@@ -42,22 +42,29 @@ Join flatEnd(Point p, Point normal, double half) {
     return {l, l, r, r};
 }
 
-}  // namespace
+// The cleaned path with where each of its points meets the stroke's two edges; a bevel adds
+// its corner triangle to `bevels` when asked for.
+struct StrokeFrame {
+    std::vector<Point> points;
+    bool closed = false;
+    std::vector<Join> joins;
+};
 
-void strokePath(const std::vector<Point>& path, bool closed, double width, Color color,
-                std::vector<Vertex>& out) {
-    if (!(width > 0)) return;
+StrokeFrame frameOf(const std::vector<Point>& path, bool closed, double width, Color color,
+                    std::vector<Vertex>* bevels) {
+    StrokeFrame f;
     // Points this close would give a segment without a usable direction.
     auto near = [](Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y) < 1e-9; };
-    std::vector<Point> p;
+    std::vector<Point>& p = f.points;
     for (const Point& q : path)
         if (p.empty() || !near(q, p.back())) p.push_back(q);
     if (closed) {
         while (p.size() > 1 && near(p.front(), p.back())) p.pop_back();
         if (p.size() < 3) closed = false;
     }
+    f.closed = closed;
     const size_t n = p.size();
-    if (n < 2) return;
+    if (n < 2) return f;
     const double half = width / 2;
 
     const size_t segments = closed ? n : n - 1;
@@ -69,7 +76,8 @@ void strokePath(const std::vector<Point>& path, bool closed, double width, Color
         normal[i] = {-dir[i].y, dir[i].x};
     }
 
-    std::vector<Join> joins(n);
+    std::vector<Join>& joins = f.joins;
+    joins.resize(n);
     for (size_t j = 0; j < n; ++j) {
         if (!closed && j == 0) {
             joins[j] = flatEnd(p[j], normal[0], half);
@@ -107,15 +115,57 @@ void strokePath(const std::vector<Point>& path, bool closed, double width, Color
         } else {
             joins[j] = {inner, inner, outerIn, outerOut};
         }
-        triangle(out, outerIn, outerOut, p[j], color);
+        if (bevels) triangle(*bevels, outerIn, outerOut, p[j], color);
     }
+    return f;
+}
 
+}  // namespace
+
+void strokePath(const std::vector<Point>& path, bool closed, double width, Color color,
+                std::vector<Vertex>& out) {
+    if (!(width > 0)) return;
+    const StrokeFrame f = frameOf(path, closed, width, color, &out);
+    const size_t n = f.points.size();
+    if (n < 2) return;
+    const size_t segments = f.closed ? n : n - 1;
     for (size_t i = 0; i < segments; ++i) {
-        const Join& a = joins[i];
-        const Join& b = joins[(i + 1) % n];
+        const Join& a = f.joins[i];
+        const Join& b = f.joins[(i + 1) % n];
         triangle(out, a.leftOut, a.rightOut, b.rightIn, color);
         triangle(out, a.leftOut, b.rightIn, b.leftIn, color);
     }
+}
+
+std::vector<EdgeLoop> strokeEdges(const std::vector<Point>& path, bool closed, double width,
+                                  Color color) {
+    if (!(width > 0)) return {};
+    const StrokeFrame f = frameOf(path, closed, width, color, nullptr);
+    const size_t n = f.points.size();
+    if (n < 2) return {};
+    std::vector<Point> left, right;
+    for (const Join& j : f.joins) {
+        left.push_back(j.leftIn);
+        left.push_back(j.leftOut);
+        right.push_back(j.rightIn);
+        right.push_back(j.rightOut);
+    }
+    if (!f.closed) {
+        // One boundary: along the left edge and back along the right.
+        left.insert(left.end(), right.rbegin(), right.rend());
+        return {{std::move(left), color, false}};
+    }
+    // A closed stroke is a ring: the edge enclosing more area is its outside.
+    auto area = [](const std::vector<Point>& q) {
+        double a = 0;
+        for (size_t i = 0; i < q.size(); ++i) {
+            const Point u = q[i], v = q[(i + 1) % q.size()];
+            a += u.x * v.y - v.x * u.y;
+        }
+        return std::abs(a);
+    };
+    const bool leftOuter = area(left) >= area(right);
+    return {{std::move(left), color, !leftOuter}, {std::move(right), color, leftOuter}};
 }
 
 }  // namespace pf

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/edge_fringe.h"
 
 namespace pf {
 
@@ -11,5 +12,9 @@ namespace pf {
 // four half-widths; open paths end flat at their end points.
 void strokePath(const std::vector<Point>& path, bool closed, double width, Color color,
                 std::vector<Vertex>& out);
+
+// The boundaries of that stroke, for its smooth edges.
+std::vector<EdgeLoop> strokeEdges(const std::vector<Point>& path, bool closed, double width,
+                                  Color color);
 
 }  // namespace pf

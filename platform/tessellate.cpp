@@ -91,11 +91,32 @@ std::vector<Point> outlineOf(const Primitive& p) {
     return {};
 }
 
-void tessellate(const Primitive& p, std::vector<Vertex>& out) {
+namespace {
+
+bool fills(const Primitive& p) {
     using K = Primitive::Kind;
     const bool hasArea = p.kind == K::polygon || (p.w > 0 && p.h > 0);
-    const bool fill = p.filled && p.fill.a > 0 && p.kind != K::polyline && hasArea;
-    const bool stroke = p.strokeWidth > 0 && p.stroke.a > 0;
+    return p.filled && p.fill.a > 0 && p.kind != K::polyline && hasArea;
+}
+
+bool strokes(const Primitive& p) {
+    return p.strokeWidth > 0 && p.stroke.a > 0;
+}
+
+}  // namespace
+
+std::vector<EdgeLoop> edgesOf(const Primitive& p) {
+    if (strokes(p))
+        return strokeEdges(outlineOf(p), p.kind != Primitive::Kind::polyline, p.strokeWidth,
+                           p.stroke);
+    if (fills(p)) return {{outlineOf(p), p.fill, false}};
+    return {};
+}
+
+void tessellate(const Primitive& p, std::vector<Vertex>& out) {
+    using K = Primitive::Kind;
+    const bool fill = fills(p);
+    const bool stroke = strokes(p);
     if (!fill && !stroke) return;
     const std::vector<Point> outline = outlineOf(p);
     if (fill) {

@@ -1,7 +1,9 @@
 // Parsing of the executable's options.
 #include "shell/command_line.h"
 
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace commando {
 
@@ -21,7 +23,9 @@ const char* usage() {
            "  --monkey              random input for --frames N, restarting when it quits\n"
            "  --dev-keys            in a level, keys 0-9, h, f, b, t, k spawn enemies\n"
            "  --quit-after SECONDS  end the window run by itself (smoke tests)\n"
-           "  --window-screenshot FILE   save the window's last picture as PNG\n";
+           "  --window-screenshot FILE   save the window's last picture as PNG\n"
+           "  --version             print the game's version\n"
+           "Every --name value may also be written --name=value.\n";
 }
 
 namespace {
@@ -42,8 +46,15 @@ long toLong(const std::string& opt, const std::string& v) {
 CommandLine parseCommandLine(int argc, char** argv) {
     CommandLine c;
     for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
+        std::string a = argv[i];
+        // "--name=value" says the same as "--name value".
+        std::optional<std::string> attached;
+        if (const auto eq = a.find('='); a.starts_with("--") && eq != std::string::npos) {
+            attached = a.substr(eq + 1);
+            a.resize(eq);
+        }
         auto value = [&]() -> std::string {
+            if (attached) return *std::exchange(attached, std::nullopt);
             if (i + 1 >= argc) throw std::runtime_error(a + " needs a value");
             return argv[++i];
         };
@@ -85,8 +96,11 @@ CommandLine parseCommandLine(int argc, char** argv) {
             c.screenshots.emplace_back(toLong(a, v.substr(0, colon)), v.substr(colon + 1));
         } else if (a == "--help" || a == "-h")
             c.help = true;
+        else if (a == "--version")
+            c.version = true;
         else
             throw std::runtime_error("unknown option '" + a + "'");
+        if (attached) throw std::runtime_error(a + " takes no value");
     }
     if (!c.preview.empty() && c.out.empty())
         throw std::runtime_error("--preview needs --out FILE.png");

@@ -17,6 +17,13 @@ bool saveRendererPng(SDL_Renderer* renderer, const std::string& pngPath) {
     bool ok = SDL_RenderReadPixels(renderer, &all, SDL_PIXELFORMAT_RGBA32, surface->pixels,
                                    surface->pitch) == 0;
     SDL_RenderSetScale(renderer, sx, sy);
+    // Every picture is painted over an opaque clear, but blending rounds the destination's
+    // alpha down a step here and there: what shows is opaque, so the file says so.
+    if (ok) {
+        auto* bytes = static_cast<Uint8*>(surface->pixels);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) bytes[y * surface->pitch + x * 4 + 3] = 255;
+    }
     ok = ok && IMG_SavePNG(surface, pngPath.c_str()) == 0;
     SDL_FreeSurface(surface);
     return ok;

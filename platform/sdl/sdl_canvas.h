@@ -29,6 +29,7 @@ class SdlCanvas : public Canvas {
 
     void triangles(const Vertex* vertices, size_t count) override;
     void text(const TextRun& run) override;
+    double pixelSize() const override { return 1 / pixelScale_; }
 
     // Lets go of text that has not been drawn for a while; once per presented frame.
     void endFrame();

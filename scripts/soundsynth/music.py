@@ -119,54 +119,121 @@ def _lane(inst, pattern, render):
     return inst.s.cat(parts)
 
 
-def _drum_pattern(track, lane, bars):
-    rows = []
-    for bar in range(bars):
-        rows.append(track.fill.get(bar % len(track.chords), {}).get(lane, getattr(track, lane)))
-    return "".join(rows)
-
-
 def _degree(char):
     return int(char) if char.isdigit() else -(ord(char) - ord("a") + 1)
+
+
+def _shift(melody, degrees):
+    """A melody bar moved by whole scale degrees (a letter is below the root)."""
+    out = []
+    for c in melody:
+        if c in ".-":
+            out.append(c)
+            continue
+        d = max(-9, min(9, _degree(c) + degrees))
+        out.append(str(d) if d >= 0 else chr(ord("a") - d - 1))
+    return "".join(out)
+
+
+@dataclass
+class Bar:
+    """Everything that sounds in one bar."""
+
+    chord: int
+    melody: str
+    kick: str
+    snare: str
+    hat: str
+    tom: str
+    bass: str
+    pad: bool
+    octave: int
+
+
+SILENT = "." * STEPS_PER_BAR
+
+# The sections a track is built from, in the order they come: the theme, a second theme a
+# third higher over moved chords, a breakdown on hats, bass and pad, the theme an octave up.
+FORM = ["A", "A", "B", "B", "D", "A", "B", "C"]
+MIN_SECONDS = 62
+
+
+def _section(track, kind):
+    bars = len(track.chords)
+    out = []
+    for b in range(bars):
+        fill = track.fill.get(b, {}) if kind != "D" else {}
+        melody = track.melody[b % len(track.melody)]
+        chord = track.chords[b]
+        octave = track.lead_octave
+        kick, snare, hat = track.kick, track.snare, track.hat
+        tom = fill.get("tom", track.tom)
+        if kind == "B":
+            chord = track.chords[(b + bars // 2) % bars]
+            melody = _shift(track.melody[(b + 1) % len(track.melody)], 2)
+        elif kind == "C":
+            octave += 1
+        elif kind == "D":
+            # Every other bar of the theme, held, over hats alone.
+            melody = melody if b % 2 else SILENT
+            kick = SILENT if b < bars - 1 else "x.......x.x.x.x."
+            snare, tom = SILENT, SILENT
+        out.append(Bar(chord=chord, melody=melody, kick=fill.get("kick", kick),
+                       snare=fill.get("snare", snare), hat=fill.get("hat", hat), tom=tom,
+                       bass=track.bass if kind != "D" else "x-------x-------",
+                       pad=track.pad or kind == "D", octave=octave))
+    return out
+
+
+def arrangement(track, step):
+    """The bars of one pass of the track: sections of its form, in order, until the pass lasts
+    long enough not to be heard going round within a level."""
+    bar_seconds = STEPS_PER_BAR * step / RATE
+    bars, i = [], 0
+    while len(bars) * bar_seconds < MIN_SECONDS:
+        bars += _section(track, FORM[i % len(FORM)])
+        i += 1
+    return bars
 
 
 def render(s, track):
     """The track as one WAV holding exactly one loop."""
     step = round(RATE * 60 / track.bpm / 4)
     inst = Instruments(s, step)
-    bars = len(track.chords)
-    twice = bars * 2
+    one_pass = arrangement(track, step)
+    # Rendered twice over and the second pass kept: tails run on across the loop point.
+    bars = one_pass * 2
+
+    def row(lane):
+        return "".join(getattr(b, lane) for b in bars)
 
     def drum(lane, play):
-        pattern = _drum_pattern(track, lane, twice)
-        return _lane(inst, pattern, lambda _, steps, __: play(steps))
+        return _lane(inst, row(lane), lambda _, steps, __: play(steps))
 
     # Bass notes follow the chord of the bar they start in.
     def bass_note(char, steps, start):
-        degree = track.chords[(start // STEPS_PER_BAR) % bars] + {"x": 0, "o": 7, "f": 4}[char]
+        degree = bars[start // STEPS_PER_BAR].chord + {"x": 0, "o": 7, "f": 4}[char]
         return inst.bass(track.bass_wave, _pitch(track, degree, 0), steps)
 
-    bass = _lane(inst, track.bass * twice, bass_note)
+    bass = _lane(inst, row("bass"), bass_note)
 
-    melody_row = "".join(track.melody[b % len(track.melody)] for b in range(twice))
+    def lead_note(char, steps, start):
+        octave = bars[start // STEPS_PER_BAR].octave
+        return inst.lead(track.lead, _pitch(track, _degree(char), octave), steps)
 
-    def lead_note(char, steps, _):
-        return inst.lead(track.lead, _pitch(track, _degree(char), track.lead_octave), steps)
-
-    lead = _lane(inst, melody_row, lead_note)
+    lead = _lane(inst, row("melody"), lead_note)
     echo_ms = round(step * 3 / RATE * 1000)
     lead = s.fx(lead, f"echo 0.8 0.7 {echo_ms} 0.3")
 
     # Lanes are levelled by their loudest moment (dB RMS), whatever their pattern.
     lanes = [(-10, drum("kick", inst.kick)), (-13, drum("snare", inst.snare)),
              (-22, drum("hat", inst.hat)), (-12, bass), (-13, lead)]
-    if any(c != "." for c in track.tom) or any("tom" in f for f in track.fill.values()):
+    if any(c != "." for c in row("tom")):
         lanes.append((-13, drum("tom", inst.tom)))
-    if track.pad:
-        chords = [inst.chord([_pitch(track, track.chords[b % bars] + k, 1) for k in (0, 2, 4)],
-                             STEPS_PER_BAR) for b in range(twice)]
-        lanes.append((-19, s.cat(chords)))
+    chords = [inst.chord([_pitch(track, b.chord + k, 1) for k in (0, 2, 4)], STEPS_PER_BAR)
+              if b.pad else inst.rest(STEPS_PER_BAR) for b in bars]
+    lanes.append((-19, s.cat(chords)))
 
-    loop = bars * STEPS_PER_BAR * step
+    loop = len(one_pass) * STEPS_PER_BAR * step
     parts = [(s.gain_to(path, loudness), path) for loudness, path in lanes]
     return s.mix(parts, f"reverb 25 50 50 trim {loop}s {loop}s")

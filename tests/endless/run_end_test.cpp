@@ -33,6 +33,11 @@ TEST_F(RunEndTest, TheCommandosDeathEndsTheRunWithTheScorePanel) {
     ASSERT_NE(panel(), nullptr);
     EXPECT_EQ(panelNumber("scoreText"), "10");
     EXPECT_EQ(panelNumber("bestText"), "10");
+    // Its own look, with home in place of the next level.
+    auto* inside = panel()->childAs<pf::Clip>("youWinInside");
+    ASSERT_NE(inside, nullptr);
+    EXPECT_EQ(inside->currentFrame(), 2);
+    EXPECT_EQ(inside->childAs<pf::Clip>("nextLevel")->currentFrame(), 2);
     EXPECT_FALSE(level->joystick->visible());
     EXPECT_FALSE(level->shootBut->visible());
     EXPECT_EQ(level->getChildByName("youLoseMc"), nullptr);

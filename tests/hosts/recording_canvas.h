@@ -34,6 +34,9 @@ class RecordingCanvas : public pf::Canvas {
         calls.emplace_back(std::vector<pf::Vertex>(v, v + n));
     }
     void text(const pf::TextRun& run) override { calls.emplace_back(run); }
+    // No pixels unless a test asks: the geometry checks then see no smoothing fringe.
+    double pixelSize() const override { return pixel; }
+    double pixel = 0;
 
     std::vector<pf::Vertex> allVertices() const {
         std::vector<pf::Vertex> out;

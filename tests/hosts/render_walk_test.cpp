@@ -183,4 +183,38 @@ TEST_F(RenderWalkTest, ChangedPrimitivesAreRedrawnNotServedFromTheCache) {
     EXPECT_TRUE(anyVertexOf(v, kGreen));
 }
 
+// With output pixels, every shape gets a one-pixel fringe that fades out, drawn right after
+// its own primitive and before the next.
+TEST_F(RenderWalkTest, FringeFadesOutOnePixelBeyondEachPrimitive) {
+    auto s = square(10, kRed);
+    pf::Primitive top;
+    top.x = top.y = 2;
+    top.w = top.h = 4;
+    top.fill = kBlue;
+    s->primitives.push_back(top);
+    auto parent = std::make_shared<pf::Container>();
+    parent->setScaleX(3);
+    parent->setScaleY(3);
+    parent->addChild(s);
+    pf::Renderer r;
+    RecordingCanvas canvas;
+    canvas.pixel = 0.5;
+    r.draw(*parent, parent->localMatrix(), canvas, false);
+    const auto v = canvas.allVertices();
+    std::vector<pf::Vertex> solid, faded;
+    size_t lastRed = 0, firstBlue = v.size();
+    for (size_t i = 0; i < v.size(); ++i) {
+        (v[i].color.a == 0 ? faded : solid).push_back(v[i]);
+        if (v[i].color.r == 255) lastRed = i;
+        if (v[i].color.b == 255 && i < firstBlue) firstBlue = i;
+    }
+    // The fill stays where it was; the fringe is half a canvas unit at any scale.
+    const pf::Rect inner = boundsOf(solid), outer = boundsOf(faded);
+    EXPECT_NEAR(inner.left, 0, 1e-4);
+    EXPECT_NEAR(inner.right, 30, 1e-4);
+    EXPECT_NEAR(outer.left, -0.5, 1e-4);
+    EXPECT_NEAR(outer.bottom, 30.5, 1e-4);
+    EXPECT_LT(lastRed, firstBlue);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Headless pictures: the stage and the contact sheet of a clip, read back pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/headless/screenshot.h"
@@ -82,6 +83,35 @@ TEST_F(ScreenshotTest, PixelsShowTheScene) {
         for (int x = 800; x < 1050 && !white; ++x)
             white = near(png.at(x, y), {255, 255, 255, 255}, 0);
     EXPECT_TRUE(white);
+}
+
+// A disc over the backdrop: its rim blends the two colours, and no pixel is translucent
+// (blending rounds the destination alpha down a step on some pixels).
+TEST_F(ScreenshotTest, EdgesBlendAndEveryPixelIsOpaque) {
+    buildScene();
+    auto disc = std::make_shared<pf::Shape>();
+    pf::Primitive p;
+    p.kind = pf::Primitive::Kind::ellipse;
+    p.x = 1200;
+    p.y = 100;
+    p.w = p.h = 200;
+    p.fill = {250, 250, 250, 255};
+    disc->primitives.push_back(p);
+    stage().addChild(disc);
+    ASSERT_TRUE(pf::saveScreenshot(*app, path("edges.png")));
+    PngPixels png(path("edges.png"));
+    ASSERT_TRUE(png.loaded());
+    int translucent = 0, blended = 0;
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x) {
+            const pf::Color c = png.at(x, y);
+            if (c.a != 255) ++translucent;
+            const bool rim = std::abs(std::hypot(x + 0.5 - 1300, y + 0.5 - 200) - 100) < 1.5;
+            if (rim && c.r > kBackdrop.r + 20 && c.r < 230) ++blended;
+        }
+    EXPECT_EQ(translucent, 0);
+    // Most of the rim's pixels are in between: a hard edge would give almost none.
+    EXPECT_GT(blended, 2 * 3.14159 * 100 * 0.5);
 }
 
 TEST_F(ScreenshotTest, CollisionBoxesShowWhenTheAppAsks) {

@@ -197,3 +197,56 @@ TEST(EarClipping, SelfCrossingOutlineEndsWithTriangles) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every faded corner of the fringe of a 10 x 10 square, whichever way it winds, lies one unit
+// outside it; a hole's fringe lies inside its loop.
+TEST(EdgeFringeTest, FadesAwayFromTheArea) {
+    const std::vector<pf::Point> cw = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const std::vector<pf::Point> ccw(cw.rbegin(), cw.rend());
+    struct Case {
+        const std::vector<pf::Point>* loop;
+        bool hole;
+        double left, right;  // the faded vertices' extent
+    };
+    for (const Case& c : {Case{&cw, false, -1, 11}, Case{&ccw, false, -1, 11},
+                          Case{&cw, true, 1, 9}, Case{&ccw, true, 1, 9}}) {
+        std::vector<pf::Vertex> out;
+        pf::edgeFringe(*c.loop, c.hole, 1, kRed, out);
+        ASSERT_EQ(out.size(), 4u * 6u);
+        std::vector<pf::Vertex> faded;
+        for (const auto& v : out)
+            if (v.color.a == 0) faded.push_back(v);
+        const pf::Rect r = boundsOf(faded);
+        EXPECT_NEAR(r.left, c.left, 1e-4);
+        EXPECT_NEAR(r.right, c.right, 1e-4);
+        // A one-unit band along four sides of ten (the mitred corners add their squares).
+        EXPECT_NEAR(totalArea(out), c.hole ? 36 : 44, 1e-3);
+    }
+}
+
+// A closed outline is a ring: the fringe goes out from its outer edge and into the hole.
+TEST(EdgeFringeTest, ClosedStrokesHaveAnOuterEdgeAndAHole) {
+    pf::Primitive p = box(K::rect, 0, 0, 10, 10);
+    p.filled = false;
+    p.strokeWidth = 2;
+    p.stroke = kRed;
+    const auto loops = pf::edgesOf(p);
+    ASSERT_EQ(loops.size(), 2u);
+    int holes = 0;
+    for (const auto& loop : loops) {
+        std::vector<pf::Vertex> out;
+        pf::edgeFringe(loop.points, loop.hole, 1, kRed, out);
+        const pf::Rect r = boundsOf(out);
+        if (loop.hole) {
+            ++holes;
+            EXPECT_NEAR(r.left, 1, 1e-4);
+        } else {
+            EXPECT_NEAR(r.left, -2, 1e-4);
+        }
+    }
+    EXPECT_EQ(holes, 1);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "tests/sound/asset_files.h"
@@ -152,7 +153,7 @@ TEST(Mp3Length, CommittedSoundsLastWhatSoxSays) {
     const std::pair<const char*, double> cases[] = {
         {"sesler/madde/17.mp3", 156.009},       {"sesler/madde/05.mp3", 1592.993},
         {"sesler/pain/02.mp3", 679.002},        {"sesler/madde/35.mp3", 1540.998},
-        {"sesler/backSound/01.mp3", 15046.009},
+        {"sesler/backSound/01.mp3", 75049.002},
     };
     for (const auto& [path, soxMs] : cases) {
         const std::string bytes = sound_test::fileBytes(sound_test::assetDir() / path);
@@ -160,6 +161,17 @@ TEST(Mp3Length, CommittedSoundsLastWhatSoxSays) {
         const auto r = lengthOf(bytes);
         EXPECT_EQ(r.error, "") << path;
         EXPECT_NEAR(r.ms, soxMs, 1000.0 * 1152 / 44100) << path;
+    }
+}
+
+// A level lasts minutes: a loop shorter than one would be heard going round and round.
+TEST(Mp3Length, EveryBackgroundLoopLastsOverAMinute) {
+    for (int track = 1; track <= 11; ++track) {
+        char path[32];
+        std::snprintf(path, sizeof path, "sesler/backSound/%02d.mp3", track);
+        const auto r = lengthOf(sound_test::fileBytes(sound_test::assetDir() / path));
+        EXPECT_EQ(r.error, "") << path;
+        EXPECT_GE(r.ms, 60000) << path;
     }
 }
 
