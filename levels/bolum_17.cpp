@@ -8,60 +8,71 @@
 #include "actors/flame_buba_mc.h"
 #include "actors/kel_adam_mc.h"
 #include "actors/terror_mc.h"
-#include "platform/module.h"
-#include "runtime/level.h"
+#include "runtime/level_module.h"
+#include "runtime/level_presets.h"
 #include "runtime/script_actions.h"
 #include "runtime/script_triggers.h"
 
 namespace {
 
 using namespace commando;
+using K = Kind;
+
+const LevelConfig kConfig = {
+    .number = 17,
+    .map = "maps/bolum_17.tmj",
+    .totalBarrel = 2,
+    .totalBlock = 26,
+    .sounds = presets::rifleSounds({LevelSound::orvelScream}),
+    .heliContainer = true,
+    .bombContainer = true,
+    .volumeKinds =
+        presets::volumeKinds({K::deccal, K::heli, K::kilicli, K::kilicliSab, K::bomberTerror}),
+    .hits = {.heliStep = true},
+    .hooks = {.follow = CameraFollow{300, 300}, .fallDepth = 900},
+};
 
 class Bolum17 : public Level {
   public:
-    Bolum17() : Level(levelConfig(17)) { setUp(); }
+    Bolum17() : Level(kConfig) {}
 
   private:
     pf::Container& ins() { return *insContainer; }
     std::function<bool()> reached(double x) {
         return [this, x] { return commandoAtLeast(*this, x); };
     }
-    std::function<bool()> landed(const FigurePtr& latest) {
-        return [this, &latest] { return latestIn(latest.get(), insContainer.get()); };
+    std::function<bool()> landed(K kind) {
+        return [this, kind] { return latestIn(roster[kind].get(), insContainer.get()); };
     }
 
     void scenerio() override {
-        spawn<bomberTerrorMc>(bomberTerror, ins(), 1670, 200);
-        spawn<terrorMc>(terror, ins(), 1270, 250);
+        spawn<bomberTerrorMc>(ins(), 1670, 200);
+        spawn<terrorMc>(ins(), 1270, 250);
         scenario.chain({
-            {"story_1", reached(1470), [this] { spawn<kelAdamMc>(kelAdam, ins(), 2400, -100); }},
-            {"story_1.ekle_1", reached(2230),
-             [this] { spawn<kelAdamMc>(kelAdam, ins(), 1690, -100); }},
-            {"story_2", reached(2000), [this] { spawn<deccalMc>(deccal, ins(), 2850, 0); }},
+            {"story_1", reached(1470), [this] { spawn<kelAdamMc>(ins(), 2400, -100); }},
+            {"story_1.ekle_1", reached(2230), [this] { spawn<kelAdamMc>(ins(), 1690, -100); }},
+            {"story_2", reached(2000), [this] { spawn<deccalMc>(ins(), 2850, 0); }},
             {"story_2.ekle_1", reached(2580),
              [this] {
-                 spawn<terrorMc>(terror, ins(), 3550, -100);
-                 spawn<terrorMc>(terror, ins(), 1750, -150);
+                 spawn<terrorMc>(ins(), 3550, -100);
+                 spawn<terrorMc>(ins(), 1750, -150);
              }},
             {"story_3", reached(3250),
              [this] {
-                 spawn<flameBubaMc>(flameBuba, ins(), 4100, -150, Facing::left);
-                 spawn<terrorMc>(terror, ins(), 4550, 300);
+                 spawn<flameBubaMc>(ins(), 4100, -150, Facing::left);
+                 spawn<terrorMc>(ins(), 4550, 300);
              }},
-            {"story_3.ekle_1", reached(4580),
-             [this] { spawn<bomberTerrorMc>(bomberTerror, ins(), 5430, -150); }},
-            {"story_4", reached(5700), [this] { spawn<deccalMc>(deccal, ins(), 6666, 0); }},
-            {"story_4.ekle_1", landed(deccal),
-             [this] { spawn<kelAdamMc>(kelAdam, ins(), 7300, 300); }},
-            {"story_4.ekle_2", landed(kelAdam),
-             [this] { spawn<bomberTerrorMc>(bomberTerror, ins(), 9450, 450); }},
+            {"story_3.ekle_1", reached(4580), [this] { spawn<bomberTerrorMc>(ins(), 5430, -150); }},
+            {"story_4", reached(5700), [this] { spawn<deccalMc>(ins(), 6666, 0); }},
+            {"story_4.ekle_1", landed(K::deccal), [this] { spawn<kelAdamMc>(ins(), 7300, 300); }},
+            {"story_4.ekle_2", landed(K::kelAdam),
+             [this] { spawn<bomberTerrorMc>(ins(), 9450, 450); }},
             {"story_4.ekle_3", reached(10000),
              [this] {
-                 spawn<chainSawMc>(chainSaw, ins(), 10700, -100);
-                 spawn<kelAdamMc>(kelAdam, ins(), 12100, 0);
+                 spawn<chainSawMc>(ins(), 10700, -100);
+                 spawn<kelAdamMc>(ins(), 12100, 0);
              }},
-            {"story_4.ekle_4", reached(10500),
-             [this] { spawn<kelAdamMc>(kelAdam, ins(), 9550, -150); }},
+            {"story_4.ekle_4", reached(10500), [this] { spawn<kelAdamMc>(ins(), 9550, -150); }},
             {"story_5", [this] { return commandoAlive(*this) && allClear(*this); },
              [this] { youWinScreen(); }},
         });
@@ -70,4 +81,4 @@ class Bolum17 : public Level {
 
 }  // namespace
 
-COMMANDO_MODULE(Bolum17)
+COMMANDO_LEVEL(Bolum17)

@@ -30,8 +30,8 @@ class LevelEighteenEither : public LevelEighteenScript,
 
 TEST_F(LevelEighteenScript, TheStartSetIsABombThrowerAndARifleman) {
     ASSERT_EQ(enemies().size(), 2u);
-    EXPECT_EQ(level->bomberTerror->x(), 1720);
-    EXPECT_NEAR(level->terror->x(), 1000, 50);  // walking already
+    EXPECT_EQ(level->roster[commando::Kind::bomberTerror]->x(), 1720);
+    EXPECT_NEAR(level->roster[commando::Kind::terror]->x(), 1000, 50);  // walking already
     EXPECT_EQ(level->scenario.liveSteps(), std::vector<std::string>{"story_1"});
 }
 
@@ -48,11 +48,11 @@ TEST_F(LevelEighteenScript, EachThresholdHoldsAtItsValue) {
 
 TEST_F(LevelEighteenScript, TheThirdWaveBringsABaldGunmanAndItsBombThrowerStandsAt5333) {
     reach(3250, "story_3");
-    EXPECT_TRUE(at(level->flameBuba, 4100, -150));
-    EXPECT_EQ(level->flameBuba->scaleX(), -1);
-    EXPECT_TRUE(at(level->kelAdam, 4750, 250));
+    EXPECT_TRUE(at(level->roster[commando::Kind::flameBuba], 4100, -150));
+    EXPECT_EQ(level->roster[commando::Kind::flameBuba]->scaleX(), -1);
+    EXPECT_TRUE(at(level->roster[commando::Kind::kelAdam], 4750, 250));
     reach(4580, "story_3.ekle_1");
-    EXPECT_TRUE(at(level->bomberTerror, 5333, -150));
+    EXPECT_TRUE(at(level->roster[commando::Kind::bomberTerror], 5333, -150));
 }
 
 // The rifleman of the third frame is placed 1000 left of the commando's x in that frame,
@@ -63,15 +63,15 @@ TEST_P(LevelEighteenEither, TheLateRiflemanDropsAThousandBehindHim) {
     putCommando(5700, kFloorY);
     const uint64_t first = untilFired("story_4");
     ASSERT_NE(first, 0u);
-    EXPECT_TRUE(at(level->terror, 7200, 350));
+    EXPECT_TRUE(at(level->roster[commando::Kind::terror], 7200, 350));
     putCommando(x, kFloorY);
     EXPECT_EQ(untilFired("story_4.ekle_1", 3), first + 1);
-    EXPECT_TRUE(at(level->kelAdam, 7500, -50));
+    EXPECT_TRUE(at(level->roster[commando::Kind::kelAdam], 7500, -50));
     EXPECT_EQ(untilFired("story_4.ekle_2", 3), first + 2);
-    EXPECT_TRUE(at(level->bomberTerror, 8333, 300));
-    EXPECT_TRUE(at(level->terror, x - 1000, -100));
-    EXPECT_EQ(fromTop(0), level->terror.get());
-    EXPECT_EQ(fromTop(1), level->bomberTerror.get());
+    EXPECT_TRUE(at(level->roster[commando::Kind::bomberTerror], 8333, 300));
+    EXPECT_TRUE(at(level->roster[commando::Kind::terror], x - 1000, -100));
+    EXPECT_EQ(fromTop(0), level->roster[commando::Kind::terror].get());
+    EXPECT_EQ(fromTop(1), level->roster[commando::Kind::bomberTerror].get());
 }
 
 TEST_F(LevelEighteenScript, At8500AChainsawManAheadAndARiflemanBehind) {
@@ -80,8 +80,8 @@ TEST_F(LevelEighteenScript, At8500AChainsawManAheadAndARiflemanBehind) {
     ticks(20);
     EXPECT_TRUE(live("story_4.ekle_3"));
     reach(8500, "story_4.ekle_3");
-    EXPECT_TRUE(at(level->chainSaw, 9100, -100));
-    EXPECT_TRUE(at(level->terror, 7250, -100));
+    EXPECT_TRUE(at(level->roster[commando::Kind::chainSaw], 9100, -100));
+    EXPECT_TRUE(at(level->roster[commando::Kind::terror], 7250, -100));
     EXPECT_EQ(level->scenario.liveSteps(), std::vector<std::string>{"story_5"});
 }
 
@@ -90,7 +90,7 @@ TEST_P(LevelEighteenEither, TheWinWaitsForTheRiflemenBehindHim) {
     reach(1420, "story_1.ekle_1");
     killEnemies();
     reach(2580, "story_2.ekle_1");
-    const commando::FigurePtr early = level->terror;
+    const commando::FigurePtr early = level->roster[commando::Kind::terror];
     ASSERT_EQ(early->x(), 1750);
     commando::FigurePtr survivor = GetParam() ? early : nullptr;
     killAllBut(survivor);
@@ -98,7 +98,7 @@ TEST_P(LevelEighteenEither, TheWinWaitsForTheRiflemenBehindHim) {
     killAllBut(survivor);
     reach(5700, "story_4.ekle_2");
     if (!survivor) {
-        survivor = level->terror;
+        survivor = level->roster[commando::Kind::terror];
         ASSERT_EQ(survivor->x(), 4700);
     }
     killAllBut(survivor);

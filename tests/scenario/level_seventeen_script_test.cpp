@@ -20,8 +20,8 @@ class LevelSeventeenEither : public LevelSeventeenScript,
 
 TEST_F(LevelSeventeenScript, TheStartSetIsABombThrowerAndARifleman) {
     ASSERT_EQ(enemies().size(), 2u);
-    EXPECT_EQ(level->bomberTerror->x(), 1670);
-    EXPECT_NEAR(level->terror->x(), 1270, 50);  // walking already
+    EXPECT_EQ(level->roster[commando::Kind::bomberTerror]->x(), 1670);
+    EXPECT_NEAR(level->roster[commando::Kind::terror]->x(), 1270, 50);  // walking already
     EXPECT_EQ(level->scenario.liveSteps(), std::vector<std::string>{"story_1"});
 }
 
@@ -43,14 +43,14 @@ TEST_F(LevelSeventeenScript, EachThresholdHoldsAtItsValue) {
 TEST_F(LevelSeventeenScript, TheAxeManFollowsTheSecondBaldGunmanByAFrame) {
     putCommando(1470, kFloorY);
     ASSERT_NE(untilFired("story_1"), 0u);
-    EXPECT_TRUE(at(level->kelAdam, 2400, -100));
+    EXPECT_TRUE(at(level->roster[commando::Kind::kelAdam], 2400, -100));
     putCommando(2230, kFloorY);
     const uint64_t gunman = untilFired("story_1.ekle_1");
     ASSERT_NE(gunman, 0u);
-    EXPECT_TRUE(at(level->kelAdam, 1690, -100));
-    EXPECT_EQ(level->deccal, nullptr);
+    EXPECT_TRUE(at(level->roster[commando::Kind::kelAdam], 1690, -100));
+    EXPECT_EQ(level->roster[commando::Kind::deccal], nullptr);
     EXPECT_EQ(untilFired("story_2", 3), gunman + 1);
-    EXPECT_TRUE(at(level->deccal, 2850, 0));
+    EXPECT_TRUE(at(level->roster[commando::Kind::deccal], 2850, 0));
 }
 
 // The fourth wave: at 10000 a chainsaw man and a bald gunman far ahead at 12100; the win test
@@ -63,31 +63,31 @@ TEST_F(LevelSeventeenScript, TheWinTestComesOnlyPast10500) {
     killEnemies();
     putCommando(5700, kFloorY);
     const uint64_t axe = untilFired("story_4");
-    EXPECT_TRUE(at(level->deccal, 6666, 0));
+    EXPECT_TRUE(at(level->roster[commando::Kind::deccal], 6666, 0));
     EXPECT_EQ(untilFired("story_4.ekle_1", 3), axe + 1);
-    EXPECT_TRUE(at(level->kelAdam, 7300, 300));
+    EXPECT_TRUE(at(level->roster[commando::Kind::kelAdam], 7300, 300));
     EXPECT_EQ(untilFired("story_4.ekle_2", 3), axe + 2);
-    EXPECT_TRUE(at(level->bomberTerror, 9450, 450));
+    EXPECT_TRUE(at(level->roster[commando::Kind::bomberTerror], 9450, 450));
     killEnemies();
     reach(10000, "story_4.ekle_3");
-    EXPECT_TRUE(at(level->chainSaw, 10700, -100));
-    EXPECT_TRUE(at(level->kelAdam, 12100, 0));
+    EXPECT_TRUE(at(level->roster[commando::Kind::chainSaw], 10700, -100));
+    EXPECT_TRUE(at(level->roster[commando::Kind::kelAdam], 12100, 0));
     killEnemies();
     ticks(10);
     EXPECT_FALSE(level->youWon);
     EXPECT_EQ(level->scenario.liveSteps(), std::vector<std::string>{"story_4.ekle_4"});
     reach(10500, "story_4.ekle_4");
-    EXPECT_TRUE(at(level->kelAdam, 9550, -150));
-    expectWinWaitsFor(level->kelAdam);
+    EXPECT_TRUE(at(level->roster[commando::Kind::kelAdam], 9550, -150));
+    expectWinWaitsFor(level->roster[commando::Kind::kelAdam]);
 }
 
 // The win also waits for the bald gunman dropped at 1690 or the rifleman at 1750.
 TEST_P(LevelSeventeenEither, TheWinWaitsForTheFiguresBehindHim) {
     reach(2230, "story_1.ekle_1");
-    const commando::FigurePtr gunman = level->kelAdam;
+    const commando::FigurePtr gunman = level->roster[commando::Kind::kelAdam];
     ASSERT_EQ(gunman->x(), 1690);
     reach(2580, "story_2.ekle_1");
-    const commando::FigurePtr rifleman = level->terror;
+    const commando::FigurePtr rifleman = level->roster[commando::Kind::terror];
     ASSERT_EQ(rifleman->x(), 1750);
     const commando::FigurePtr survivor = GetParam() ? gunman : rifleman;
     killAllBut(survivor);

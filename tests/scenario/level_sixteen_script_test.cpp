@@ -21,8 +21,8 @@ class LevelSixteenEither : public LevelSixteenScript, public ::testing::WithPara
 
 TEST_F(LevelSixteenScript, TheStartSetIsABombThrowerAndARiflemanBehindHim) {
     ASSERT_EQ(enemies().size(), 2u);
-    EXPECT_EQ(level->bomberTerror->x(), 1670);
-    EXPECT_LT(level->terror->x(), 300);
+    EXPECT_EQ(level->roster[commando::Kind::bomberTerror]->x(), 1670);
+    EXPECT_LT(level->roster[commando::Kind::terror]->x(), 300);
     EXPECT_EQ(level->scenario.liveSteps(), std::vector<std::string>{"story_1"});
 }
 
@@ -42,17 +42,17 @@ TEST_F(LevelSixteenScript, EachThresholdHoldsAtItsValue) {
 TEST_P(LevelSixteenEither, TheRiflemenOfTheSecondWaveComeWhateverTheAxeMan) {
     const bool axeManKilled = GetParam();
     reach(2000, "story_2");
-    ASSERT_TRUE(at(level->deccal, 2850, 0));
+    ASSERT_TRUE(at(level->roster[commando::Kind::deccal], 2850, 0));
     if (axeManKilled) {
-        level->deccal->isDead = true;
+        level->roster[commando::Kind::deccal]->isDead = true;
         ticks(1);
-        EXPECT_EQ(level->deccal->parent(), nullptr);
+        EXPECT_EQ(level->roster[commando::Kind::deccal]->parent(), nullptr);
     }
     const size_t before = enemies().size();
     putCommando(2580, kFloorY);
     ASSERT_NE(untilFired("story_2.ekle_1", 3), 0u);
     EXPECT_EQ(enemies().size(), before + 2);
-    ASSERT_TRUE(at(level->terror, 1750, -150));
+    ASSERT_TRUE(at(level->roster[commando::Kind::terror], 1750, -150));
     ASSERT_NE(fromTop(1), nullptr);
     EXPECT_EQ(fromTop(1)->x(), 3550);
     EXPECT_EQ(fromTop(1)->y(), -100);
@@ -64,27 +64,27 @@ TEST_F(LevelSixteenScript, TheFourthWaveDropsOneGroupAFrame) {
     putCommando(5700, kFloorY);
     const uint64_t axe = untilFired("story_4");
     ASSERT_NE(axe, 0u);
-    EXPECT_TRUE(at(level->deccal, 6666, 0));
+    EXPECT_TRUE(at(level->roster[commando::Kind::deccal], 6666, 0));
     EXPECT_EQ(untilFired("story_4.ekle_1", 3), axe + 1);
-    EXPECT_TRUE(at(level->kelAdam, 7500, 500));
+    EXPECT_TRUE(at(level->roster[commando::Kind::kelAdam], 7500, 500));
     EXPECT_EQ(untilFired("story_4.ekle_2", 3), axe + 2);
-    EXPECT_TRUE(at(level->bomberTerror, 8333, 450));
+    EXPECT_TRUE(at(level->roster[commando::Kind::bomberTerror], 8333, 450));
     ticks(20);
     EXPECT_TRUE(live("story_4.ekle_3"));
     putCommando(8650, kFloorY);
     ASSERT_NE(untilFired("story_4.ekle_3", 3), 0u);
-    EXPECT_TRUE(at(level->chainSaw, 9290, -100));
-    EXPECT_TRUE(at(level->terror, 7270, 250));
+    EXPECT_TRUE(at(level->roster[commando::Kind::chainSaw], 9290, -100));
+    EXPECT_TRUE(at(level->roster[commando::Kind::terror], 7270, 250));
     EXPECT_EQ(level->scenario.liveSteps(), std::vector<std::string>{"story_5"});
 }
 
 // The win waits for every figure, also those left behind him: the rifleman of the start set
 // (from x 200) or the one dropped at x 1750.
 TEST_P(LevelSixteenEither, TheWinWaitsForTheRiflemenBehindHim) {
-    const commando::FigurePtr first = level->terror;
+    const commando::FigurePtr first = level->roster[commando::Kind::terror];
     reach(1420, "story_1.ekle_1");
     reach(2580, "story_2.ekle_1");
-    const commando::FigurePtr dropped = level->terror;
+    const commando::FigurePtr dropped = level->roster[commando::Kind::terror];
     ASSERT_EQ(dropped->x(), 1750);
     const commando::FigurePtr survivor = GetParam() ? first : dropped;
     killAllBut(survivor);

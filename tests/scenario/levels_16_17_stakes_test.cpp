@@ -31,9 +31,9 @@ TEST_P(StakePit, TheCommandoFallingInDiesOnTheSpikes) {
     ASSERT_TRUE(hero.isDead);
     EXPECT_LT(hero.y(), 790);  // on the spikes, not by the fall below 900
     EXPECT_FALSE(hero.visible());
-    ASSERT_NE(level->blood, nullptr);
-    EXPECT_EQ(level->blood->x(), hero.x());
-    EXPECT_EQ(level->blood->parent(), level->myBackground.get());
+    ASSERT_NE(level->slots.blood, nullptr);
+    EXPECT_EQ(level->slots.blood->x(), hero.x());
+    EXPECT_EQ(level->slots.blood->parent(), level->myBackground.get());
     EXPECT_EQ(plays("sesler/orvel/01.mp3"), 1);
     EXPECT_TRUE(level->youLost);
 }
@@ -50,8 +50,8 @@ TEST_P(StakePit, OnTheRimHeIsUnhurt) {
 
 // An enemy falls through the spikes unhurt and is taken by the fall below 900, with no blood.
 TEST_P(StakePit, AnEnemyFallsThroughTheSpikesUnhurt) {
-    auto enemy = commando::spawn<commando::terrorMc>(level->terror, *level->insContainer,
-                                                     GetParam().middle(), kFloorY);
+    auto enemy =
+        level->spawn<commando::terrorMc>(*level->insContainer, GetParam().middle(), kFloorY);
     const pf::DisplayObject* stake = level->myBackground->getChildByName("kazik");
     ASSERT_NE(stake, nullptr);
     bool crossed = false;
@@ -66,7 +66,7 @@ TEST_P(StakePit, AnEnemyFallsThroughTheSpikesUnhurt) {
     EXPECT_EQ(enemy->parent(), nullptr);
     EXPECT_GT(enemy->y(), 900);
     EXPECT_TRUE(enemy->visible());
-    EXPECT_EQ(level->blood, nullptr);
+    EXPECT_EQ(level->slots.blood, nullptr);
     EXPECT_FALSE(level->commando->isDead);
 }
 

@@ -61,7 +61,7 @@ void lookAtBombs(const commando::Level& level, Sight& s) {
         }
     }
     // The newest blast, while it still kills: a bomb that has just gone off.
-    const pf::Clip* boom = level.boom.get();
+    const pf::Clip* boom = level.slots.boom.get();
     if (boom && boom->parent() && boom->currentFrame() < 6) {
         s.bombs.push_back({boom, {boom->x(), boom->y()}, 0, 30});
     }
