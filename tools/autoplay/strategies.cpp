@@ -33,6 +33,25 @@ const std::array kStrategies = {
              .first = {"chainSawMc", "deccalMc"}},
     // Who drops in from above is shot on the way down.
     Strategy{.level = "bolum_15", .first = {"chainSawMc", "deccalMc"}},
+    // The stake pit across the road; the bomb throwers shot from beyond where their bombs
+    // come down.
+    Strategy{.level = "bolum_16",
+             .jumpOver = {"kazik"},
+             .dodgeBombs = true,
+             .spots = {{.targetX = 1670, .standX = 830},
+                       {.targetX = 5430, .standX = 4600},
+                       {.targetX = 8333, .standX = 7500}}},
+    Strategy{.level = "bolum_17",
+             .jumpOver = {"kazik"},
+             .dodgeBombs = true,
+             .spots = {{.targetX = 1670, .standX = 820},
+                       {.targetX = 5430, .standX = 4580},
+                       {.targetX = 9450, .standX = 8600}}},
+    Strategy{.level = "bolum_18",
+             .dodgeBombs = true,
+             .spots = {{.targetX = 1720, .standX = 870},
+                       {.targetX = 5333, .standX = 4480},
+                       {.targetX = 8333, .standX = 7480}}},
 };
 
 }  // namespace
