@@ -1,0 +1,32 @@
+// The world step's landing and side push-out on plain structs: the floor under the real
+// step's cost, for the benchmark to measure the display tree's share against.
+#pragma once
+
+#include <vector>
+
+namespace bench_support {
+
+struct FlatBox {
+    double x = 0, y = 0, w = 0, h = 0;
+    bool overlaps(const FlatBox& o) const {
+        return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+    }
+};
+
+// A figure facing right: its boxes as offsets from its origin.
+struct FlatFigure {
+    double x = 0, y = 0;
+    int gravity = 0;
+    bool grounded = false;
+    FlatBox feet, body;  // relative to (x, y)
+    double bodyX = 0;    // where the body box is placed in the figure
+    FlatBox at(const FlatBox& b) const { return {x + b.x, y + b.y, b.w, b.h}; }
+};
+
+struct FlatWorld {
+    std::vector<FlatBox> barrels, blocks;
+    std::vector<FlatFigure> figures;
+    void step();
+};
+
+}  // namespace bench_support
