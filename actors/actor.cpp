@@ -1,8 +1,8 @@
 #include "actors/actor.h"
 
+#include "actors/arena.h"
 #include "platform/art/library.h"
 #include "platform/event.h"
-#include "runtime/level.h"
 
 namespace commando {
 
@@ -13,12 +13,12 @@ Actor::Actor(std::string symbol) : Figure(pf::art::library(), symbol), symbol_(s
 
 void Actor::add() {
     // Outside a level there is nothing to act on.
-    level = dynamic_cast<Level*>(root());
-    if (!level || !level->myBackground || !level->myBackground->commando) {
-        level = nullptr;
+    arena = dynamic_cast<Arena*>(root());
+    if (!arena || !arena->arenaWorld() || !arena->arenaWorld()->commando) {
+        arena = nullptr;
         return;
     }
-    myBackground = level->myBackground.get();
+    myBackground = arena->arenaWorld();
     commando = myBackground->commando.get();
     if (const std::string tag = kindTag(); !tag.empty()) setName(tag);
     if (revivesCommando()) commando->isDead = false;
@@ -32,7 +32,7 @@ void Actor::remove() {
     behaviour_.clear();
     removeEventListener(pf::ev::addedToStage, "add");
     removeEventListener(pf::ev::removedFromStage, "remove");
-    if (level) tearDown();
+    if (arena) tearDown();
 }
 
 void Actor::behave(const std::string& key, std::function<void()> fn) {
@@ -46,11 +46,11 @@ void Actor::stopBehaving(const std::string& key) {
 }
 
 ActorClasses::ClassWide& Actor::classWide() const {
-    return level->actorClasses.of(symbol_);
+    return arena->arenaClasses().of(symbol_);
 }
 
 pf::SoundChannel* Actor::kindSoundChannel() const {
-    return level ? classChannel().get() : nullptr;
+    return arena ? classChannel().get() : nullptr;
 }
 
 void Actor::playInto(pf::Sound& sound, pf::ChannelPtr& channel) {

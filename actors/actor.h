@@ -10,14 +10,14 @@
 
 #include "actors/actor_classes.h"
 #include "actors/bullet.h"
+#include "actors/figure.h"
+#include "actors/world.h"
 #include "platform/container.h"
 #include "platform/sound.h"
-#include "runtime/figure.h"
-#include "runtime/world.h"
 
 namespace commando {
 
-class Level;
+class Arena;
 
 class Actor : public Figure {
   public:
@@ -27,7 +27,7 @@ class Actor : public Figure {
     const std::string& symbol() const { return symbol_; }
 
     // Found in add, through the display root.
-    Level* level = nullptr;
+    Arena* arena = nullptr;
     World* myBackground = nullptr;
     Figure* commando = nullptr;
     pf::Container* bulletContainer = nullptr;

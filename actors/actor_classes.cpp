@@ -4,11 +4,8 @@
 #include <memory>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "actors/actor.h"
 #include "actors/balta_47.h"
-#include "actors/bomb_trace.h"
 #include "actors/bomba_mc.h"
 #include "actors/bombali_mc.h"
 #include "actors/bomber_terror_mc.h"
@@ -32,9 +29,7 @@
 #include "actors/teneke_point_mc.h"
 #include "actors/terror_mc.h"
 #include "actors/terror_sab_mc.h"
-#include "platform/app.h"
 #include "platform/art/library.h"
-#include "runtime/level.h"
 
 namespace commando {
 namespace {
@@ -75,40 +70,16 @@ const std::pair<const char*, pf::art::ClipFactory> kClasses[] = {
 // A reloaded level is built before the old one is gone: the classes stay registered while
 // any level lives.
 int levelsAlive = 0;
-int tracers = 0;
-
-nlohmann::json frameOf(const pf::Clip* clip) {
-    return clip ? nlohmann::json(clip->currentFrame()) : nlohmann::json();
-}
-
-void traceActorsIn(const pf::Container* container, nlohmann::json& out) {
-    if (!container) return;
-    for (const auto& child : container->children()) {
-        const auto* a = dynamic_cast<const Actor*>(child.get());
-        if (!a) continue;
-        out.push_back({{"kind", a->symbol()},
-                       {"name", a->name()},
-                       {"x", a->x()},
-                       {"y", a->y()},
-                       {"scaleX", a->scaleX()},
-                       {"isDead", a->isDead},
-                       {"health", frameOf(a->health)},
-                       {"weapon", frameOf(a->weapon())}});
-    }
-}
-
 }  // namespace
 
-ActorClasses::ActorClasses(Level& level) : level_(level) {
+ActorClasses::ActorClasses() {
     if (levelsAlive++ == 0) {
         pf::art::Library& art = pf::art::library();
         for (const auto& [symbol, factory] : kClasses) art.registerClass(symbol, factory);
     }
-    addTracer();
 }
 
 ActorClasses::~ActorClasses() {
-    if (pf::App::exists()) pf::App::get().removeTracer(tracerKey_);
     if (--levelsAlive == 0) {
         pf::art::Library& art = pf::art::library();
         for (const auto& entry : kClasses) art.unregisterClass(entry.first);
@@ -119,18 +90,6 @@ ActorClasses::ClassWide& ActorClasses::of(const std::string& symbol) {
     ClassWide& shared = classes_[symbol];
     if (!shared.channel) shared.channel = std::make_shared<pf::SoundChannel>();
     return shared;
-}
-
-void ActorClasses::addTracer() {
-    tracerKey_ = "actors#" + std::to_string(++tracers);
-    pf::App::get().addTracer(tracerKey_, [this](nlohmann::json& out) {
-        nlohmann::json& actors = out["actors"];
-        if (!actors.is_array()) actors = nlohmann::json::array();
-        traceActorsIn(level_.insContainer.get(), actors);
-        traceActorsIn(level_.heliContainer.get(), actors);
-        if (level_.myBackground) traceActorsIn(level_.myBackground.get(), actors);
-        traceBombs(level_.bombContainer.get(), out);
-    });
 }
 
 }  // namespace commando

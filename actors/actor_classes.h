@@ -1,5 +1,5 @@
 // The actor side of one level: the actor classes registered with the art library while the
-// level lives, what each class shares among its members in that level, and their trace.
+// level lives, and what each class shares among its members in that level.
 #pragma once
 
 #include <map>
@@ -10,8 +10,6 @@
 
 namespace commando {
 
-class Level;
-
 class ActorClasses {
   public:
     // What the members of one class share: the channel of the latest attack sound any of
@@ -21,7 +19,7 @@ class ActorClasses {
         pf::ClipPtr blood;
     };
 
-    explicit ActorClasses(Level& level);
+    ActorClasses();
     ~ActorClasses();
     ActorClasses(const ActorClasses&) = delete;
     ActorClasses& operator=(const ActorClasses&) = delete;
@@ -30,11 +28,7 @@ class ActorClasses {
     ClassWide& of(const std::string& symbol);
 
   private:
-    void addTracer();
-
-    Level& level_;
     std::map<std::string, ClassWide> classes_;
-    std::string tracerKey_;
 };
 
 }  // namespace commando

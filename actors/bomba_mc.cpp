@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "actors/arena.h"
 #include "platform/art/library.h"
 #include "platform/event.h"
-#include "runtime/level.h"
 
 namespace commando {
 namespace {
@@ -27,9 +27,9 @@ bombaMc::bombaMc() : sharedData(pf::SharedObject::getLocal("vornData", "/")) {
 }
 
 void bombaMc::add() {
-    auto* level = dynamic_cast<Level*>(root());
-    if (!level || !level->myBackground) return;
-    myBackground = level->myBackground.get();
+    auto* arena = dynamic_cast<Arena*>(root());
+    if (!arena || !arena->arenaWorld()) return;
+    myBackground = arena->arenaWorld();
     force = kThrowForce;
     gravity = 0;
     range = 0;

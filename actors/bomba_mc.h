@@ -6,9 +6,9 @@
 
 #include <memory>
 
+#include "actors/world.h"
 #include "platform/clip.h"
 #include "platform/store.h"
-#include "runtime/world.h"
 
 namespace commando {
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include "actors/kind.h"
 
 #include "actors/actor.h"
 #include "platform/sound.h"
@@ -12,6 +13,7 @@ namespace commando {
 
 class bombaliMc : public Actor {
   public:
+    static constexpr Kind kind = Kind::bombali;
     bombaliMc();
 
     bool laughIzin = true;

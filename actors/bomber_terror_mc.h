@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include "actors/kind.h"
 
 #include "actors/bomb_thrower.h"
 
@@ -11,6 +12,7 @@ namespace commando {
 
 class bomberTerrorMc : public BombThrower {
   public:
+    static constexpr Kind kind = Kind::bomberTerror;
     bomberTerrorMc();
 
     pf::ChannelPtr& bomberTerrorSoundChannel() const { return classChannel(); }

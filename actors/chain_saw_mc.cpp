@@ -1,7 +1,6 @@
 #include "actors/chain_saw_mc.h"
 
 #include "actors/chance.h"
-#include "runtime/level.h"
 
 namespace commando {
 
@@ -10,8 +9,8 @@ chainSawMc::chainSawMc()
       sawAssaultSound(std::make_shared<pf::Sound>("sesler/madde/28.mp3")),
       sawAragazSound(std::make_shared<pf::Sound>("sesler/madde/29.mp3")) {}
 
-pf::ClipPtr& chainSawMc::blood(Level& level) {
-    return level.actorClasses.of("chainSawMc").blood;
+pf::ClipPtr& chainSawMc::blood(ActorClasses& classes) {
+    return classes.of("chainSawMc").blood;
 }
 
 pf::Sound& chainSawMc::attackSound() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include "actors/kind.h"
 
 #include "actors/melee_figure.h"
 
@@ -9,6 +10,7 @@ namespace commando {
 
 class chainSawMc : public MeleeFigure {
   public:
+    static constexpr Kind kind = Kind::chainSaw;
     chainSawMc();
 
     pf::SoundPtr sawAssaultSound;
@@ -17,7 +19,7 @@ class chainSawMc : public MeleeFigure {
     pf::ChannelPtr& sawSoundChannel() const { return classChannel(); }
     // The blood of the latest kill by any chainsaw man of the level, which the level's
     // clean-up takes away when its inner clip `into` ends.
-    static pf::ClipPtr& blood(Level& level);
+    static pf::ClipPtr& blood(ActorClasses& classes);
 
   protected:
     std::string kindTag() const override { return "chainSaw"; }

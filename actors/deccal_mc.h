@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include "actors/kind.h"
 
 #include "actors/melee_figure.h"
 
@@ -9,6 +10,7 @@ namespace commando {
 
 class deccalMc : public MeleeFigure {
   public:
+    static constexpr Kind kind = Kind::deccal;
     deccalMc();
 
     pf::SoundPtr baltaAssaultSound;

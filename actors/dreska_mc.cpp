@@ -1,7 +1,8 @@
 #include "actors/dreska_mc.h"
 
+#include "actors/arena.h"
 #include "actors/chance.h"
-#include "runtime/level.h"
+#include "platform/container.h"
 
 namespace commando {
 namespace {
@@ -22,7 +23,9 @@ void dreskaMc::setUp() {
 }
 
 pf::Clip* dreskaMc::horror() const {
-    return level->childAs<pf::Clip>("horror");
+    // The horror is the level's own clip, over the world.
+    const auto* level = dynamic_cast<const pf::Container*>(arena);
+    return level ? level->childAs<pf::Clip>("horror") : nullptr;
 }
 
 void dreskaMc::act() {

@@ -4,12 +4,14 @@
 #pragma once
 
 #include "actors/actor.h"
+#include "actors/kind.h"
 #include "platform/sound.h"
 
 namespace commando {
 
 class flameBubaMc : public Actor {
   public:
+    static constexpr Kind kind = Kind::flameBuba;
     flameBubaMc();
 
     pf::ChannelPtr commandoSoundChannel;

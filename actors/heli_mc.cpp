@@ -50,8 +50,7 @@ void heliMc::gunPointUpdate() {
 void heliMc::yapayZeka() {
     rotorSound();
     pf::Clip* props = heliInto ? heliInto->childAs<pf::Clip>("props") : nullptr;
-    if (props && commando->visible() && commando->ghost &&
-        props->hitTestObject(*commando->ghost)) {
+    if (props && commando->visible() && commando->ghost && props->hitTestObject(*commando->ghost)) {
         protocolKill(*orvelScreamSound, blood, &commandoSoundChannel);
     }
     randomShootChance = drawBelow(150);

@@ -4,12 +4,14 @@
 #pragma once
 
 #include "actors/actor.h"
+#include "actors/kind.h"
 #include "platform/sound.h"
 
 namespace commando {
 
 class heliMc : public Actor {
   public:
+    static constexpr Kind kind = Kind::heli;
     heliMc();
 
     // The body: bullets hit it; its `props` (the rotor) kill and its `health` counts hits.

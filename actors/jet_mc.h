@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include "actors/kind.h"
 
 #include "actors/gunman.h"
 #include "platform/sound.h"
@@ -11,6 +12,7 @@ namespace commando {
 
 class jetMc : public Gunman {
   public:
+    static constexpr Kind kind = Kind::jet;
     jetMc();
 
     pf::ClipPtr& gun = gun_;

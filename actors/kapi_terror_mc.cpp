@@ -1,7 +1,7 @@
 #include "actors/kapi_terror_mc.h"
 
+#include "actors/arena.h"
 #include "platform/art/library.h"
-#include "runtime/level.h"
 
 namespace commando {
 namespace {
@@ -25,9 +25,10 @@ KapiTerrorMc::KapiTerrorMc() {
 void KapiTerrorMc::act() {
     // The commando is found through the level at the root, as the map placed the door in
     // the level's world.
-    auto* level = dynamic_cast<Level*>(root());
-    if (!level || !level->myBackground || !level->myBackground->commando) return;
-    if (level->myBackground->commando->x() < x() - kOpensWithin) return;
+    auto* arena = dynamic_cast<Arena*>(root());
+    const World* world = arena ? arena->arenaWorld() : nullptr;
+    if (!world || !world->commando) return;
+    if (world->commando->x() < x() - kOpensWithin) return;
     offFrame("act");
     gotoAndStop(kOpen);
     kapiSound->play();

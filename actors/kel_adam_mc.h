@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include "actors/kind.h"
 
 #include "actors/gunman.h"
 #include "platform/sound.h"
@@ -11,6 +12,7 @@ namespace commando {
 
 class kelAdamMc : public Gunman {
   public:
+    static constexpr Kind kind = Kind::kelAdam;
     kelAdamMc();
 
     pf::ClipPtr& mp4 = gun_;

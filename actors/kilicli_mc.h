@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include "actors/kind.h"
 
 #include "actors/swordsman.h"
 
@@ -9,6 +10,7 @@ namespace commando {
 
 class kilicliMc : public Swordsman {
   public:
+    static constexpr Kind kind = Kind::kilicli;
     kilicliMc();
 
     pf::ChannelPtr& kilicliSoundChannel() const { return classChannel(); }

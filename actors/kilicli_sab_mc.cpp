@@ -1,6 +1,6 @@
 #include "actors/kilicli_sab_mc.h"
 
-#include "runtime/level.h"
+#include "actors/arena.h"
 
 namespace commando {
 
@@ -10,8 +10,7 @@ kilicliSabMc::kilicliSabMc() : Swordsman("kilicliSabMc") {
 }
 
 std::string kilicliSabMc::kindTag() const {
-    // The first level counts it with the walking swordsmen.
-    return level->config.number == 1 ? "kilicli" : "kilicliSab";
+    return arena->actorSettings().kilicliSabNamedKilicli ? "kilicli" : "kilicliSab";
 }
 
 }  // namespace commando

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include "actors/kind.h"
 
 #include "actors/swordsman.h"
 
@@ -9,6 +10,7 @@ namespace commando {
 
 class kilicliSabMc : public Swordsman {
   public:
+    static constexpr Kind kind = Kind::kilicliSab;
     kilicliSabMc();
 
     pf::ChannelPtr& kilicliSabSoundChannel() const { return classChannel(); }

@@ -1,7 +1,5 @@
 #include "actors/melee_figure.h"
 
-#include "runtime/level.h"
-
 namespace commando {
 namespace {
 

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "actors/actor.h"
+#include "actors/kind.h"
 #include "platform/sound.h"
 
 namespace commando {
 
 class sniperciMc : public Actor {
   public:
+    static constexpr Kind kind = Kind::sniperci;
     sniperciMc();
 
     int randomShootChance = 0;

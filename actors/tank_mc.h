@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include "actors/kind.h"
 
 #include "actors/bomb_thrower.h"
 #include "platform/sound.h"
@@ -11,6 +12,7 @@ namespace commando {
 
 class tankMc : public BombThrower {
   public:
+    static constexpr Kind kind = Kind::tank;
     tankMc();
 
     int walkRange_ileri = 0;

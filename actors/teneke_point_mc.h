@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include "actors/kind.h"
 
 #include "actors/bomb_thrower.h"
 
@@ -10,6 +11,7 @@ namespace commando {
 
 class tenekePointMc : public BombThrower {
   public:
+    static constexpr Kind kind = Kind::tenekePoint;
     tenekePointMc();
 
   protected:

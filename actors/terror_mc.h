@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include "actors/kind.h"
 
 #include "actors/gunman.h"
 #include "platform/sound.h"
@@ -11,6 +12,7 @@ namespace commando {
 
 class terrorMc : public Gunman {
   public:
+    static constexpr Kind kind = Kind::terror;
     terrorMc();
 
     pf::ClipPtr& keles = gun_;

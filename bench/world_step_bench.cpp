@@ -10,6 +10,7 @@
 #include "platform/silent_sound.h"
 #include "platform/store.h"
 #include "runtime/level.h"
+#include "tests/support/level_rows.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ const std::filesystem::path kAssets = std::filesystem::path(COMMANDO_SOURCE_DIR)
 
 class BenchLevel : public commando::Level {
   public:
-    BenchLevel() : Level(commando::levelConfig(1)) { setUp(); }
+    BenchLevel() : Level(testing_support::levelRow(1)) { setUp(); }
 
   private:
     void scenerio() override {}

@@ -32,7 +32,7 @@ class Endless1 : public Level {
 
   protected:
     // Scores a figure the world step has just taken out, then the follow and the fall.
-    void afterRemoval(Figure& figure) override;
+    void followAndFall(Figure& figure) override;
 
   private:
     // Registers refill step 1 or 2; each, once it fires, registers the other.

@@ -6,20 +6,21 @@ namespace {
 LevelConfig build() {
     using S = LevelSound;
     using K = Kind;
-    LevelConfig c;
-    // Outside 1 ... 20, so every per-level table gives its endless row.
-    c.number = 0;
-    c.map = "maps/endless_1.tmj";
-    c.totalBarrel = 2;
-    c.totalBlock = 29;
-    // No pain sounds of its own: a wound builds the four cries when it needs one. No lost
-    // panel, so no fail jingle either.
-    c.sounds = {S::reloadRifle, S::rifle, S::winner, S::jump, S::drums};
-    c.bombContainer = true;
-    c.volumeKinds = {K::terror,       K::kelAdam, K::chainSaw, K::deccal, K::kilicli,
-                     K::bomberTerror, K::bombali, K::jet,      K::mini};
-    c.clamps = {true, true, true, true};
-    return c;
+    return {
+        .map = "maps/endless_1.tmj",
+        .totalBarrel = 2,
+        .totalBlock = 29,
+        // No pain sounds of its own: a wound builds the four cries when it needs one. No lost
+        // panel, so no fail jingle either.
+        .sounds = {S::reloadRifle, S::rifle, S::winner, S::jump, S::drums},
+        .bombContainer = true,
+        .volumeKinds = {K::terror, K::kelAdam, K::chainSaw, K::deccal, K::kilicli, K::bomberTerror,
+                        K::bombali, K::jet, K::mini},
+        .clamps = {.top = true, .bottom = true, .left = true},
+        .controls = {.jump = JumpKind::twiceNoDust},
+        // Every death is the plain explosion, without a cry.
+        .hits = {.plainDeaths = true},
+    };
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ constexpr int kRunOverFrame = 2;
 void Endless1::youWinScreen() {
     if (youWon) return;
     youWon = true;
-    pf::Clip& panel = presentOutcome(*this, winnerSound, wonPanel());
+    pf::Clip& panel = presentOutcome(*this, sounds.winnerSound, wonPanel());
     auto* inside = panel.childAs<pf::Clip>("youWinInside");
     if (inside) {
         inside->gotoAndStop(kRunOverFrame);

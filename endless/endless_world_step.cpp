@@ -23,11 +23,11 @@ void Endless1::gravityCode() {
 
 void Endless1::winControl(Figure& hero) {
     if (!hero.isDead || youWon) return;
-    allowWalking = false;
+    controls.allowWalking = false;
     youWinScreen();
 }
 
-void Endless1::afterRemoval(Figure& figure) {
+void Endless1::followAndFall(Figure& figure) {
     // The pass takes a dead figure out only while the run lasts; out of its container now
     // means taken out in this step.
     if (figure.isDead && !figure.parent()) scoreRemoval(*sharedData, figure.name());
@@ -35,9 +35,9 @@ void Endless1::afterRemoval(Figure& figure) {
     // Followed while he shows, dead or not, but not once he has left the world: his point
     // would no longer be a place in it.
     Figure& hero = *commando;
-    commandoPoint = hero.localToGlobal({0, 0});
+    controls.commandoPoint = hero.localToGlobal({0, 0});
     if (hero.y() < kFollowLimit && hero.visible() && hero.parent()) {
-        myBackground->setY(myBackground->y() - (commandoPoint.y - kAnchor));
+        myBackground->setY(myBackground->y() - (controls.commandoPoint.y - kAnchor));
     }
 
     // Not hidden: the next pass takes it out and scores it.

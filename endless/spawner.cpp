@@ -13,7 +13,6 @@
 #include "actors/terror_mc.h"
 #include "platform/random.h"
 #include "runtime/level.h"
-#include "runtime/script_actions.h"
 
 namespace commando {
 namespace {
@@ -25,22 +24,14 @@ constexpr double kDropY = -300;
 using Drop = void (*)(Level&, double x);
 
 template <class K>
-void drop(FigurePtr Level::*field, Level& level, double x) {
-    spawn<K>(level.*field, *level.insContainer, x, kDropY);
+void drop(Level& level, double x) {
+    level.spawn<K>(*level.insContainer, x, kDropY);
 }
 
 // Index = the draw; 0 is the empty draw.
-constexpr Drop kKinds[kDraws] = {
-    nullptr,
-    [](Level& l, double x) { drop<terrorMc>(&Level::terror, l, x); },
-    [](Level& l, double x) { drop<kelAdamMc>(&Level::kelAdam, l, x); },
-    [](Level& l, double x) { drop<chainSawMc>(&Level::chainSaw, l, x); },
-    [](Level& l, double x) { drop<deccalMc>(&Level::deccal, l, x); },
-    [](Level& l, double x) { drop<kilicliMc>(&Level::kilicli, l, x); },
-    [](Level& l, double x) { drop<bomberTerrorMc>(&Level::bomberTerror, l, x); },
-    [](Level& l, double x) { drop<bombaliMc>(&Level::bombali, l, x); },
-    [](Level& l, double x) { drop<jetMc>(&Level::jet, l, x); },
-    [](Level& l, double x) { drop<miniMc>(&Level::mini, l, x); },
+constexpr Drop kDrops[kDraws] = {
+    nullptr,         drop<terrorMc>,       drop<kelAdamMc>, drop<chainSawMc>, drop<deccalMc>,
+    drop<kilicliMc>, drop<bomberTerrorMc>, drop<bombaliMc>, drop<jetMc>,      drop<miniMc>,
 };
 
 }  // namespace
@@ -55,7 +46,7 @@ SpawnDraw drawEnemy(const Level& level) {
 
 void dropEnemy(Level& level, const SpawnDraw& draw) {
     if (draw.kind <= 0 || draw.kind >= kDraws) return;
-    kKinds[draw.kind](level, draw.x);
+    kDrops[draw.kind](level, draw.x);
 }
 
 }  // namespace commando

@@ -5,18 +5,34 @@
 #include "actors/kilicli_sab_mc.h"
 #include "actors/terror_mc.h"
 #include "actors/terror_sab_mc.h"
-#include "platform/module.h"
-#include "runtime/level.h"
+#include "runtime/level_module.h"
+#include "runtime/level_presets.h"
 #include "runtime/script_actions.h"
 #include "runtime/script_triggers.h"
 
 namespace {
 
 using namespace commando;
+using K = Kind;
+
+const LevelConfig kConfig = {
+    .number = 1,
+    .map = "maps/bolum_01.tmj",
+    .totalBarrel = 2,
+    .totalBlock = 23,
+    .sounds = presets::rifleSounds(),
+    .heliContainer = true,
+    .bombContainer = true,
+    .volumeKinds = presets::volumeKinds(
+        {K::deccal, K::heli, K::kilicli, K::kilicliSab, K::bomberTerror, K::terrorSab}),
+    .clamps = {.top = true},
+    .hintClips = {"uyar_jump", "uyar_2jump", "uyar_shoot", "uyar_kill"},
+    .actors = {.kilicliSabNamedKilicli = true},
+};
 
 class Bolum01 : public Level {
   public:
-    Bolum01() : Level(levelConfig(1)) { setUp(); }
+    Bolum01() : Level(kConfig) {}
 
   private:
     std::function<bool()> beyond(double x) {
@@ -38,24 +54,24 @@ class Bolum01 : public Level {
             {"story_3_2", beyond(3300), [this] { fade("uyar_kill"); }},
             {"story_4", beyond(3333),
              [this] {
-                 spawn<kilicliMc>(kilicli, ins(), 3900, 0);
-                 spawn<kilicliSabMc>(kilicliSab, ins(), 5566, 150);
-                 spawn<terrorMc>(terror, ins(), 5000, 550);
+                 spawn<kilicliMc>(ins(), 3900, 0);
+                 spawn<kilicliSabMc>(ins(), 5566, 150);
+                 spawn<terrorMc>(ins(), 5000, 550);
              }},
             {"story_5", beyond(4750),
              [this] {
-                 spawn<kelAdamMc>(kelAdam, ins(), 5800, 550);
-                 spawn<terrorMc>(terror, ins(), 7400, 400);
+                 spawn<kelAdamMc>(ins(), 5800, 550);
+                 spawn<terrorMc>(ins(), 7400, 400);
              }},
             {"story_6", beyond(5700),
              [this] {
-                 spawn<terrorSabMc>(terrorSab, ins(), 6420, -50);
-                 spawn<kilicliMc>(kilicli, ins(), 8500, 570);
+                 spawn<terrorSabMc>(ins(), 6420, -50);
+                 spawn<kilicliMc>(ins(), 8500, 570);
              }},
             {"story_7", beyond(7700),
              [this] {
-                 spawn<chainSawMc>(chainSaw, ins(), 8970, 150, Facing::left);
-                 spawn<terrorMc>(terror, ins(), 10550, 150);
+                 spawn<chainSawMc>(ins(), 8970, 150, Facing::left);
+                 spawn<terrorMc>(ins(), 10550, 150);
              }},
             {"story_8", [this] { return commandoAlive(*this) && allClear(*this); },
              [this] { youWinScreen(); }},
@@ -65,4 +81,4 @@ class Bolum01 : public Level {
 
 }  // namespace
 
-COMMANDO_MODULE(Bolum01)
+COMMANDO_LEVEL(Bolum01)

@@ -1,5 +1,7 @@
 // Level 2: two switches open the gate, the first wave is called off behind it, and a
 // helicopter waits at the end.
+#include <nlohmann/json.hpp>
+
 #include "actors/chain_saw_mc.h"
 #include "actors/deccal_mc.h"
 #include "actors/flame_buba_mc.h"
@@ -8,8 +10,9 @@
 #include "actors/kilicli_mc.h"
 #include "actors/kilicli_sab_mc.h"
 #include "actors/terror_mc.h"
-#include "platform/module.h"
-#include "runtime/level.h"
+#include "runtime/gate_switch.h"
+#include "runtime/level_module.h"
+#include "runtime/level_presets.h"
 #include "runtime/script_actions.h"
 #include "runtime/script_triggers.h"
 
@@ -17,71 +20,68 @@ namespace {
 
 using namespace commando;
 
-// A switch past this frame has been shot and has started its throw.
-constexpr int kThrownFrame = 21;
-// Each switch lifts the gate's block by this much, once.
-constexpr double kGateLift = 125;
+using K = Kind;
 
+const LevelConfig kConfig = {
+    .number = 2,
+    .map = "maps/bolum_02.tmj",
+    .totalBarrel = 5,
+    .totalBlock = 29,
+    .sounds = presets::rifleSounds({LevelSound::gate}),
+    .heliContainer = true,
+    .volumeKinds = presets::volumeKinds({K::deccal, K::heli, K::kilicli, K::kilicliSab}),
+    .hits = {.heliStep = true},
+    .hooks = {.follow = CameraFollow{1080, 300}},
+};
+
+// The gate and its two switches are props of the map (runtime/gate.h, gate_switch.h).
 class Bolum02 : public Level {
   public:
-    Bolum02() : Level(levelConfig(2)) { setUp(); }
+    Bolum02() : Level(kConfig) {}
+
+    void traceScript(nlohmann::json& script) const override {
+        script["gate1_allow"] = allows("dm1");
+        script["gate2_allow"] = allows("dm2");
+    }
 
   private:
     pf::Container& ins() { return *insContainer; }
-
-    void gate1_run() {
-        gate1_allow = false;
-        openGate();
-    }
-    void gate2_run() {
-        gate2_allow = false;
-        openGate();
-    }
-    void openGate() {
-        if (auto* gate = myBackground->childAs<pf::Clip>("gate")) gate->play();
-        if (auto* block = myBackground->getChildByName("block_29")) {
-            block->setY(block->y() - kGateLift);
-        }
-        if (gateSound) gateSound->play();
-    }
-    bool thrown(const char* name) const {
-        const auto* clip = myBackground->childAs<pf::Clip>(name);
-        return clip && clip->currentFrame() > kThrownFrame;
-    }
-
-    // The gate triggers come after the camera follow in every figure's pass.
-    void afterRemoval(Figure& figure) override {
-        Level::afterRemoval(figure);
-        if (thrown("dm1") && gate1_allow) gate1_run();
-        if (thrown("dm2") && gate2_allow) gate2_run();
+    // True until the switch has opened the gate.
+    bool allows(const char* name) const {
+        const auto* lever = myBackground->childAs<GateSwitch>(name);
+        return !lever || lever->allow;
     }
 
     void scenerio() override {
-        spawn<kilicliSabMc>(kilicliSab, ins(), 1670, 1200);
-        spawn<kilicliMc>(kilicli, ins(), 2510, 1170);
-        spawn<kilicliMc>(kilicli, ins(), 3550, 1200);
-        spawn<flameBubaMc>(flameBuba, ins(), 4150, 300, Facing::left);
+        spawn<kilicliSabMc>(ins(), 1670, 1200);
+        spawn<kilicliMc>(ins(), 2510, 1170);
+        spawn<kilicliMc>(ins(), 3550, 1200);
+        spawn<flameBubaMc>(ins(), 4150, 300, Facing::left);
         scenario.chain({
             {"story_1", [this] { return commandoBeyond(*this, 2510); },
              [this] {
-                 spawn<terrorMc>(terror, ins(), 3333, 0);
-                 spawn<kelAdamMc>(kelAdam, ins(), 4800, -140);
-                 spawn<chainSawMc>(chainSaw, ins(), 8000, 1230);
+                 spawn<terrorMc>(ins(), 3333, 0);
+                 spawn<kelAdamMc>(ins(), 4800, -140);
+                 spawn<chainSawMc>(ins(), 8000, 1230);
              }},
             {"story_2", [this] { return commandoBeyond(*this, 7950); },
              [this] {
-                 forceKill(terror);
-                 forceKill(kelAdam);
-                 forceKill(kilicliSab);
-                 forceKill(flameBuba);
-                 spawn<deccalMc>(deccal, ins(), 9070, 500);
+                 forceKill(roster[K::terror]);
+                 forceKill(roster[K::kelAdam]);
+                 forceKill(roster[K::kilicliSab]);
+                 forceKill(roster[K::flameBuba]);
+                 spawn<deccalMc>(ins(), 9070, 500);
              }},
-            {"story_2.ek_1", [this] { return latestIn(deccal.get(), insContainer.get()); },
-             [this] { spawnAlive<heliMc>(heli, *heliContainer, 9650, 200); }},
-            {"story_2.ek_2", [this] { return latestIn(heli.get(), heliContainer.get()); },
-             [this] { spawn<chainSawMc>(chainSaw, ins(), 9900, 1290); }},
+            {"story_2.ek_1",
+             [this] { return latestIn(roster[K::deccal].get(), insContainer.get()); },
+             [this] { spawnAlive<heliMc>(*heliContainer, 9650, 200); }},
+            {"story_2.ek_2",
+             [this] { return latestIn(roster[K::heli].get(), heliContainer.get()); },
+             [this] { spawn<chainSawMc>(ins(), 9900, 1290); }},
             {"story_3",
-             [this] { return commandoAlive(*this) && allClear(*this) && latestDead(heli); },
+             [this] {
+                 return commandoAlive(*this) && allClear(*this) && latestDead(roster[K::heli]);
+             },
              [this] { youWinScreen(); }},
         });
     }
@@ -89,4 +89,4 @@ class Bolum02 : public Level {
 
 }  // namespace
 
-COMMANDO_MODULE(Bolum02)
+COMMANDO_LEVEL(Bolum02)

@@ -7,47 +7,66 @@
 #include "actors/kilicli_sab_mc.h"
 #include "actors/terror_mc.h"
 #include "actors/terror_sab_mc.h"
-#include "platform/module.h"
-#include "runtime/level.h"
+#include "runtime/level_module.h"
+#include "runtime/level_presets.h"
 #include "runtime/script_actions.h"
 #include "runtime/script_triggers.h"
 
 namespace {
 
 using namespace commando;
+using K = Kind;
+
+const LevelConfig kConfig = {
+    .number = 3,
+    .map = "maps/bolum_03.tmj",
+    .totalBarrel = 4,
+    .totalBlock = 30,
+    .sounds = presets::rifleSounds(),
+    .heliContainer = true,
+    .volumeKinds =
+        presets::volumeKinds({K::deccal, K::heli, K::kilicli, K::kilicliSab, K::terrorSab}),
+    .hits = {.heliStep = true},
+    .hooks = {.follow = CameraFollow{1200, 300}},
+};
 
 class Bolum03 : public Level {
   public:
-    Bolum03() : Level(levelConfig(3)) { setUp(); }
+    Bolum03() : Level(kConfig) {}
 
   private:
     pf::Container& ins() { return *insContainer; }
 
     void scenerio() override {
-        spawn<kilicliSabMc>(kilicliSab, ins(), 1160, 1370);
-        spawn<kilicliSabMc>(kilicliSab, ins(), 5730, 900);
-        spawn<kilicliMc>(kilicli, ins(), 3300, 1130);
-        spawnAlive<heliMc>(heli, *heliContainer, 8000, 0);
+        spawn<kilicliSabMc>(ins(), 1160, 1370);
+        spawn<kilicliSabMc>(ins(), 5730, 900);
+        spawn<kilicliMc>(ins(), 3300, 1130);
+        spawnAlive<heliMc>(*heliContainer, 8000, 0);
         scenario.chain({
             {"story_0", [this] { return commandoBeyond(*this, 3000); },
-             [this] { spawn<terrorMc>(terror, ins(), 4900, 1450); }},
-            {"story_0.ek_1", [this] { return latestIn(terror.get(), insContainer.get()); },
-             [this] { spawn<chainSawMc>(chainSaw, ins(), 5500, 300); }},
+             [this] { spawn<terrorMc>(ins(), 4900, 1450); }},
+            {"story_0.ek_1",
+             [this] { return latestIn(roster[K::terror].get(), insContainer.get()); },
+             [this] { spawn<chainSawMc>(ins(), 5500, 300); }},
             {"story_1", [this] { return commandoBeyond(*this, 6100); },
              [this] {
-                 forceKill(terror);
-                 forceKill(kilicliSab);
-                 forceKill(kilicli);
-                 forceKill(heli);
-                 forceKill(chainSaw);
-                 spawn<deccalMc>(deccal, ins(), 7850, 100);
+                 forceKill(roster[K::terror]);
+                 forceKill(roster[K::kilicliSab]);
+                 forceKill(roster[K::kilicli]);
+                 forceKill(roster[K::heli]);
+                 forceKill(roster[K::chainSaw]);
+                 spawn<deccalMc>(ins(), 7850, 100);
              }},
-            {"story_1.ek_1", [this] { return latestIn(deccal.get(), insContainer.get()); },
-             [this] { spawn<chainSawMc>(chainSaw, ins(), 8580, 1500); }},
-            {"story_1.ek_2", [this] { return latestIn(chainSaw.get(), insContainer.get()); },
-             [this] { spawn<terrorSabMc>(terrorSab, ins(), 8770, 1310); }},
+            {"story_1.ek_1",
+             [this] { return latestIn(roster[K::deccal].get(), insContainer.get()); },
+             [this] { spawn<chainSawMc>(ins(), 8580, 1500); }},
+            {"story_1.ek_2",
+             [this] { return latestIn(roster[K::chainSaw].get(), insContainer.get()); },
+             [this] { spawn<terrorSabMc>(ins(), 8770, 1310); }},
             {"story_2",
-             [this] { return commandoAlive(*this) && allClear(*this) && latestDead(heli); },
+             [this] {
+                 return commandoAlive(*this) && allClear(*this) && latestDead(roster[K::heli]);
+             },
              [this] { youWinScreen(); }},
         });
     }
@@ -55,4 +74,4 @@ class Bolum03 : public Level {
 
 }  // namespace
 
-COMMANDO_MODULE(Bolum03)
+COMMANDO_LEVEL(Bolum03)

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "actors/bullet.h"
 #include "actors/chain_saw_mc.h"
 #include "platform/app.h"
 #include "runtime/level.h"
@@ -14,21 +15,21 @@ namespace {
 struct Slot {
     const char* name;
     const char* clip;
-    pf::ClipPtr Level::*field;
+    pf::ClipPtr EffectSlots::*field;
 };
 
 constexpr Slot kSlots[] = {
-    {"spare", "spareMc", &Level::spare},
-    {"boom", "boomMc", &Level::boom},
-    {"kan", "kanMc", &Level::kan},
-    {"kanEffect", "kanEffectMc", &Level::kanEffect},
-    {"kemikEffect", "kemikEffectMc", &Level::kemikEffect},
-    {"chainDie", "chainDieMc", &Level::chainDie},
-    {"kilicliDie", "kilicliDieMc", &Level::kilicliDie},
-    {"deccalDie", "deccalDieMc", &Level::deccalDie},
-    {"qvJump", "qvJumpMc", &Level::qvJump},
-    {"holo", "holoMc", &Level::holo},
-    {"puf", "pufMc", &Level::puf},
+    {"spare", "spareMc", &EffectSlots::spare},
+    {"boom", "boomMc", &EffectSlots::boom},
+    {"kan", "kanMc", &EffectSlots::kan},
+    {"kanEffect", "kanEffectMc", &EffectSlots::kanEffect},
+    {"kemikEffect", "kemikEffectMc", &EffectSlots::kemikEffect},
+    {"chainDie", "chainDieMc", &EffectSlots::chainDie},
+    {"kilicliDie", "kilicliDieMc", &EffectSlots::kilicliDie},
+    {"deccalDie", "deccalDieMc", &EffectSlots::deccalDie},
+    {"qvJump", "qvJumpMc", &EffectSlots::qvJump},
+    {"holo", "holoMc", &EffectSlots::holo},
+    {"puf", "pufMc", &EffectSlots::puf},
 };
 
 nlohmann::json slotTrace(const char* clip, const pf::ClipPtr& held) {
@@ -39,6 +40,19 @@ nlohmann::json slotTrace(const char* clip, const pf::ClipPtr& held) {
 nlohmann::json countOf(const pf::ContainerPtr& container) {
     if (!container) return nullptr;
     return container->numChildren();
+}
+
+// Every bullet in flight, in its container's order.
+nlohmann::json bulletList(const pf::ContainerPtr& container) {
+    nlohmann::json list = nlohmann::json::array();
+    if (!container) return list;
+    for (const auto& child : container->children()) {
+        if (const auto* b = dynamic_cast<const Bullet*>(child.get())) {
+            list.push_back(
+                {{"name", b->name()}, {"x", b->x()}, {"y", b->y()}, {"range", b->range}});
+        }
+    }
+    return list;
 }
 
 nlohmann::json panelShown(const Level& level) {
@@ -55,10 +69,11 @@ CombatTrace::CombatTrace(Level& level)
     pf::App::get().addTracer(key_, [&level](nlohmann::json& out) {
         nlohmann::json combat;
         combat["bullets"] = countOf(level.bulletContainer);
+        combat["bulletList"] = bulletList(level.bulletContainer);
         combat["bombs"] = countOf(level.bombContainer);
         nlohmann::json slots;
-        for (const Slot& s : kSlots) slots[s.name] = slotTrace(s.clip, level.*s.field);
-        slots["chainSawBlood"] = slotTrace("bloodMc", chainSawMc::blood(level));
+        for (const Slot& s : kSlots) slots[s.name] = slotTrace(s.clip, level.slots.*s.field);
+        slots["chainSawBlood"] = slotTrace("bloodMc", chainSawMc::blood(level.actorClasses));
         combat["slots"] = std::move(slots);
         combat["panel"] = panelShown(level);
         out["combat"] = std::move(combat);

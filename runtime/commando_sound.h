@@ -5,10 +5,10 @@
 
 namespace commando {
 
-class Level;
+struct LevelSounds;
 
 // Plays `sound` once from its start, at full volume, without stopping earlier ones; its
 // channel becomes the level's `commandoSoundChannel`. A sound the level lacks plays nothing.
-void playCommandoSound(Level& level, const pf::SoundPtr& sound);
+void playCommandoSound(LevelSounds& sounds, const pf::SoundPtr& sound);
 
 }  // namespace commando

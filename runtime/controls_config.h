@@ -1,5 +1,5 @@
-// How the controls differ between levels: the jump, the joystick's handler and camera, and
-// the rifle's mounting. Everything else about the controls is the same in every level.
+// How the controls differ between levels and the endless mode: the jump, the joystick's handler and
+// camera, and the rifle's mounting. Everything else about the controls is the same in every level.
 #pragma once
 
 namespace commando {
@@ -7,11 +7,11 @@ namespace commando {
 enum class JumpKind {
     // Two jumps before the re-arm, dust on the first.
     twice,
-    // Level 4: two jumps, dust on every jump and a second dust on the first.
+    // Two jumps, dust on every jump and a second dust on the first.
     twiceDustEach,
-    // Level 5: one jump, no counter and no dust.
+    // One jump, no counter and no dust.
     once,
-    // The endless mode: two jumps, no dust.
+    // Two jumps, no dust.
     twiceNoDust,
 };
 
@@ -44,9 +44,5 @@ struct ControlsConfig {
     double weaponDrop = 25;
     double muzzle = 173;
 };
-
-// Levels 1 ... 20; any other number (the endless mode) gets the common form, without the
-// jump's dust.
-const ControlsConfig& controlsConfig(int levelNumber);
 
 }  // namespace commando

@@ -22,8 +22,8 @@ void addControlsTracer(Level& level) {
         const pf::DisplayObject* knob =
             level.joystick ? level.joystick->getChildByName("knob") : nullptr;
         out["controls"] = {
-            {"_isDragging", level._isDragging},          {"_angle", level._angle},
-            {"knobX", knob ? knob->x() : 0.0},           {"jumpSay", level.jumpSay},
+            {"_isDragging", level.controls._isDragging}, {"_angle", level.controls._angle},
+            {"knobX", knob ? knob->x() : 0.0},           {"jumpSay", level.controls.jumpSay},
             {"jumpIzin", level.commando->jumpIzin},      {"isWalking", level.commando->isWalking},
             {"facing", level.commando->scaleX()},        {"worldX", level.myBackground->x()},
             {"rifleMaxBullet", level.rifleMaxBullet},    {"rifleReloading", level.rifleReloading},

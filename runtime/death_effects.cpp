@@ -3,7 +3,6 @@
 #include <string>
 
 #include "runtime/effect_slot.h"
-#include "runtime/hit_config.h"
 #include "runtime/hit_steps.h"
 #include "runtime/level.h"
 #include "runtime/pain_sound.h"
@@ -19,8 +18,8 @@ constexpr double kWreckDown = 320;
 
 // The bones keep the head the rifleman wore.
 void showBones(Level& level, const Figure& figure) {
-    pf::Clip& bones =
-        fillSlot(level.kemikEffect, "kemikEffectMc", *level.myBackground, figure.x(), figure.y());
+    pf::Clip& bones = fillSlot(level.slots.kemikEffect, "kemikEffectMc", *level.myBackground,
+                               figure.x(), figure.y());
     auto* head = figure.childAs<pf::Clip>("kafa");
     auto* boneHead = bones.childAs<pf::Clip>("kafa");
     if (head && boneHead) boneHead->gotoAndStop(head->currentFrame());
@@ -32,12 +31,13 @@ bool showNamedDeath(Level& level, const Figure& f, bool hadHealth) {
     pf::Container& world = *level.myBackground;
     if (hadHealth) {
         if (name == "chainSaw") {
-            fillSlot(level.chainDie, "chainDieMc", world, f.x(), f.y() - kRaised)
+            fillSlot(level.slots.chainDie, "chainDieMc", world, f.x(), f.y() - kRaised)
                 .setScaleX(f.scaleX());
         } else if (name == "deccal") {
-            fillSlot(level.deccalDie, "deccalDieMc", world, f.x(), f.y()).setScaleX(f.scaleX());
-        } else if (name == "tank" && hitConfig(level.config.number).tankHologram) {
-            fillSlot(level.holo, "holoMc", world, f.x() + kWreckRight, f.y() + kWreckDown);
+            fillSlot(level.slots.deccalDie, "deccalDieMc", world, f.x(), f.y())
+                .setScaleX(f.scaleX());
+        } else if (name == "tank" && level.config.hits.tankHologram) {
+            fillSlot(level.slots.holo, "holoMc", world, f.x() + kWreckRight, f.y() + kWreckDown);
         } else {
             return false;
         }
@@ -46,10 +46,10 @@ bool showNamedDeath(Level& level, const Figure& f, bool hadHealth) {
     if (name == "terror") {
         showBones(level, f);
     } else if (name == "kelAdam") {
-        fillSlot(level.kanEffect, "kanEffectMc", world, f.x(), f.y());
+        fillSlot(level.slots.kanEffect, "kanEffectMc", world, f.x(), f.y());
     } else if (name == "kilicli" || name == "kilicliSab") {
         // The swordsman falls the other way.
-        fillSlot(level.kilicliDie, "kilicliDieMc", world, f.x(), f.y() - kRaised)
+        fillSlot(level.slots.kilicliDie, "kilicliDieMc", world, f.x(), f.y() - kRaised)
             .setScaleX(-f.scaleX());
     } else {
         return false;
@@ -60,12 +60,12 @@ bool showNamedDeath(Level& level, const Figure& f, bool hadHealth) {
 }  // namespace
 
 void showDeath(Level& level, const Figure& figure, bool hadHealth) {
-    if (!hitConfig(level.config.number).plainDeaths && showNamedDeath(level, figure, hadHealth)) {
-        playPainSound(level);
+    if (!level.config.hits.plainDeaths && showNamedDeath(level, figure, hadHealth)) {
+        playPainSound(level.sounds);
         return;
     }
     // The explosion makes its own sound and, as the newest blast, kills what it touches.
-    fillSlot(level.boom, "boomMc", *level.myBackground, figure.x(), figure.y());
+    fillSlot(level.slots.boom, "boomMc", *level.myBackground, figure.x(), figure.y());
 }
 
 }  // namespace commando

@@ -41,12 +41,11 @@ void spawnAhead(Level& level, const SpawnKey& key) {
     const bool heli = key.kind == Kind::heli;
     pf::Container* into =
         heli && level.heliContainer ? level.heliContainer.get() : level.insContainer.get();
-    level.roster(key.kind) = figure;
+    level.roster[key.kind] = figure;
     if (heli) figure->isDead = false;
     into->addChild(figure);
     const double ahead = level.commando->scaleX() >= 0 ? 700 : -700;
     figure->setPosition(level.commando->x() + ahead, level.commando->y() - (heli ? 300 : 150));
-    face(*figure, Facing::own);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // 100 further away, with no height or visibility test, whatever frame the door shows.
 #pragma once
 
+#include "actors/figure.h"
 #include "platform/display_object.h"
-#include "runtime/figure.h"
 
 namespace commando {
 

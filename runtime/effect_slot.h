@@ -1,4 +1,4 @@
-// Effect slots: one level field per kind of short effect holds the latest clip of that
+// Effect slots: one field per kind of short effect holds the latest clip of that
 // kind, and the clean-up takes that clip away on its last frame.
 #pragma once
 
@@ -8,6 +8,23 @@
 #include "platform/container.h"
 
 namespace commando {
+
+// The latest clip of each kind of effect.
+struct EffectSlots {
+    pf::ClipPtr spare;
+    pf::ClipPtr boom;
+    pf::ClipPtr kan;
+    pf::ClipPtr kanEffect;
+    pf::ClipPtr kemikEffect;
+    pf::ClipPtr chainDie;
+    pf::ClipPtr kilicliDie;
+    pf::ClipPtr deccalDie;
+    pf::ClipPtr qvJump;
+    pf::ClipPtr puf;
+    pf::ClipPtr blood;
+    pf::ClipPtr splash;
+    pf::ClipPtr holo;
+};
 
 // A new clip of `symbol` takes the slot (the clip it held is forgotten, not removed), goes
 // on top of `parent` and is placed at (x, y).

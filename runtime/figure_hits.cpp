@@ -2,7 +2,6 @@
 // wounds, any other hit kills.
 #include "actors/bullet.h"
 #include "runtime/effect_slot.h"
-#include "runtime/hit_config.h"
 #include "runtime/hit_steps.h"
 #include "runtime/level.h"
 #include "runtime/pain_sound.h"
@@ -24,9 +23,10 @@ bool mayHit(const Bullet& bullet, const Figure& figure) {
 // A splash where the bullet struck, turned with the one it struck, and a cry.
 void wound(Level& level, pf::Clip& health, const Bullet& bullet, double facing) {
     health.nextFrame();
-    fillSlot(level.kan, "kanMc", *level.myBackground, bullet.x(), bullet.y()).setScaleX(facing);
+    fillSlot(level.slots.kan, "kanMc", *level.myBackground, bullet.x(), bullet.y())
+        .setScaleX(facing);
     consumeBullet(level);
-    playPainSound(level);
+    playPainSound(level.sounds);
 }
 
 void hitFigure(Level& level, Figure& figure, const Bullet& bullet) {
@@ -44,11 +44,11 @@ void hitFigure(Level& level, Figure& figure, const Bullet& bullet) {
 }  // namespace
 
 void hitHelicopter(Level& level, Bullet& bullet) {
-    const FigurePtr heli = level.heli;
+    const FigurePtr heli = level.roster[Kind::heli];
     if (!held(level) || !heli || heli->parent() != level.heliContainer.get()) return;
     auto* body = heli->childAs<pf::Clip>("heliInto");
     if (!body || !bullet.hitTestObject(*body)) return;
-    if (bullet.name() == "heliBullet" && !hitConfig(level.config.number).heliHitByOwnBullets) {
+    if (bullet.name() == "heliBullet" && !level.config.hits.heliHitByOwnBullets) {
         return;
     }
     auto* health = body->childAs<pf::Clip>("health");
@@ -57,7 +57,7 @@ void hitHelicopter(Level& level, Bullet& bullet) {
         wound(level, *health, bullet, heli->scaleX());
         return;
     }
-    fillSlot(level.boom, "boomMc", *level.myBackground, heli->x(), heli->y());
+    fillSlot(level.slots.boom, "boomMc", *level.myBackground, heli->x(), heli->y());
     heli->setVisible(false);
     consumeBullet(level);
     heli->isDead = true;

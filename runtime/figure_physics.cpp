@@ -53,22 +53,23 @@ void Level::physics(Figure& figure) {
         pushOutOf(figure, my_blocks);
     }
 
-    beforeBlast(figure);
+    forEachProp([this, &figure](Prop& prop) { prop.meetFigure(*this, figure); });
 
     // Only the latest blast kills; each victim's blast replaces it, so chains run on.
-    if (boom && boom->currentFrame() <= kLethalFrames && figure.visible() &&
-        overlaps(boom.get(), figure.ghost)) {
-        boom = makeBoom();
+    if (slots.boom && slots.boom->currentFrame() <= kLethalFrames && figure.visible() &&
+        overlaps(slots.boom.get(), figure.ghost)) {
+        slots.boom = makeBoom();
         figure.setVisible(false);
-        myBackground->addChild(boom);
-        boom->setPosition(figure.x(), figure.y());
+        myBackground->addChild(slots.boom);
+        slots.boom->setPosition(figure.x(), figure.y());
         figure.isDead = true;
     }
 
     const bool outcomeOpen = config.removesAfterLoss ? !youWon : !youWon && !youLost;
     if (figure.isDead && outcomeOpen && figure.parent()) figure.parent()->removeChild(&figure);
 
-    afterRemoval(figure);
+    followAndFall(figure);
+    forEachProp([this, &figure](Prop& prop) { prop.afterFigure(*this, figure); });
 }
 
 void Level::landOn(Figure& figure, const pf::DisplayObject* obstacle) {
@@ -101,7 +102,7 @@ void Level::pushOutOf(Figure& figure, const pf::DisplayObject* obstacle) {
 
 void Level::loseControl(Figure& hero) {
     if (!hero.isDead || youWon || youLost) return;
-    allowWalking = false;
+    controls.allowWalking = false;
     youLoseScreen();
 }
 

@@ -38,13 +38,13 @@ void LauncherLevel::shoot_rifle(pf::Event& /*event*/) {
 
 void LauncherLevel::throwGrenade() {
     if (!bombContainer) return;
-    playCommandoSound(*this, rifleSound);
+    playCommandoSound(sounds, sounds.rifleSound);
     auto bomb = std::make_shared<bombaMc>();
     bombContainer->addChild(bomb);
     bomb->force = kThrowForce;
 
     auto flash = pf::art::library().create("spareMc");
-    spare = flash;
+    slots.spare = flash;
     riflePoint->addChild(flash);
     flash->setPosition(0, 0);
     flash->setRotation(rifle->rotation());

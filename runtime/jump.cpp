@@ -2,7 +2,6 @@
 #include "platform/art/library.h"
 #include "platform/tween.h"
 #include "runtime/commando_sound.h"
-#include "runtime/controls_config.h"
 #include "runtime/level.h"
 
 namespace commando {
@@ -17,24 +16,24 @@ void dropDust(Level& level) {
     auto dust = pf::art::library().create("qvJumpMc");
     level.myBackground->addChild(dust);
     dust->setPosition(level.commando->x(), level.commando->y() + kDustBelow);
-    level.qvJump = dust;
+    level.slots.qvJump = dust;
 }
 
 void jump(Level& level) {
-    const JumpKind kind = controlsConfig(level.config.number).jump;
+    const JumpKind kind = level.config.controls.jump;
     Figure& hero = *level.commando;
     if (!hero.jumpIzin) return;
-    if (kind == JumpKind::once || level.jumpSay == 1) hero.jumpIzin = false;
+    if (kind == JumpKind::once || level.controls.jumpSay == 1) hero.jumpIzin = false;
     hero.gravity = 0;
     // The world step goes on adding the fall speed meanwhile; the tween overwrites y each
     // update, so the fall speed built up in the rise is what he comes down with.
     pf::tween(hero, kJumpSeconds, {{pf::Prop::y, hero.y() - kJumpHeight}}, pf::Ease::standard,
               [&level] { level.izinVer(); });
-    playCommandoSound(level, level.jumpSound);
+    playCommandoSound(level.sounds, level.sounds.jumpSound);
     if (kind == JumpKind::once) return;
-    ++level.jumpSay;
+    ++level.controls.jumpSay;
     if (kind == JumpKind::twiceDustEach) dropDust(level);
-    if (level.jumpSay == 1 && kind != JumpKind::twiceNoDust) dropDust(level);
+    if (level.controls.jumpSay == 1 && kind != JumpKind::twiceNoDust) dropDust(level);
 }
 
 }  // namespace
@@ -56,7 +55,7 @@ void Level::jumpIzinTest() {
     if (commando->gravity != 0) return;
     offFrame("jumpIzinTest");
     commando->jumpIzin = true;
-    if (controlsConfig(config.number).jump != JumpKind::once) jumpSay = 0;
+    if (config.controls.jump != JumpKind::once) controls.jumpSay = 0;
 }
 
 }  // namespace commando

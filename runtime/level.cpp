@@ -21,9 +21,6 @@ Level::Level(const LevelConfig& levelConfig)
     : config(levelConfig),
       total_barrel(levelConfig.totalBarrel),
       total_block(levelConfig.totalBlock),
-      backSoundChannel(std::make_shared<pf::SoundChannel>()),
-      commandoSoundChannel(std::make_shared<pf::SoundChannel>()),
-      painSoundChannel(std::make_shared<pf::SoundChannel>()),
       ownKey_("level@" + std::to_string(reinterpret_cast<uintptr_t>(this))),
       barrelNames_(numbered("barrel_", levelConfig.totalBarrel)),
       blockNames_(numbered("block_", levelConfig.totalBlock)) {
@@ -38,6 +35,7 @@ Level::Level(const LevelConfig& levelConfig)
         const auto map = pf::art::TiledMap::load(pf::App::get().assetPath(config.map));
         map.populate(*myBackground, "world", art);
         map.populate(*this, "root", art);
+        configureProps(map);
     }
 
     insContainer = std::make_shared<pf::Container>();
@@ -67,40 +65,37 @@ void Level::bindPlacedChildren() {
     _ortala = childAs<pf::Clip>("_ortala");
 }
 
-FigurePtr& Level::roster(Kind kind) {
-    switch (kind) {
-        case Kind::terror:
-            return terror;
-        case Kind::kelAdam:
-            return kelAdam;
-        case Kind::sniperci:
-            return sniperci;
-        case Kind::flameBuba:
-            return flameBuba;
-        case Kind::chainSaw:
-            return chainSaw;
-        case Kind::deccal:
-            return deccal;
-        case Kind::heli:
-            return heli;
-        case Kind::kilicli:
-            return kilicli;
-        case Kind::kilicliSab:
-            return kilicliSab;
-        case Kind::bomberTerror:
-            return bomberTerror;
-        case Kind::terrorSab:
-            return terrorSab;
-        case Kind::tank:
-            return tank;
-        case Kind::bombali:
-            return bombali;
-        case Kind::jet:
-            return jet;
-        case Kind::mini:
-            return mini;
+void Level::configureProps(const pf::art::TiledMap& map) {
+    for (const pf::art::MapObject& object : map.layer("world").objects) {
+        if (object.name.empty()) continue;
+        pf::DisplayObject* child = myBackground->getChildByName(object.name);
+        auto prop = child ? std::dynamic_pointer_cast<Prop>(child->self()) : nullptr;
+        if (!prop) continue;
+        prop->configure(object);
+        props_.push_back(prop);
     }
-    return terror;
 }
+
+void Level::addProp(const PropPtr& prop, double x, double y) {
+    myBackground->addChild(prop);
+    prop->setPosition(x, y);
+    props_.push_back(prop);
+}
+
+void Level::forEachProp(const std::function<void(Prop&)>& each) {
+    // A copy: a prop may add another.
+    const std::vector<std::weak_ptr<Prop>> now = props_;
+    for (const auto& held : now) {
+        const PropPtr prop = held.lock();
+        if (prop && prop->parent() == myBackground.get()) each(*prop);
+    }
+}
+
+void Level::face(pf::DisplayObject& figure, Facing facing) {
+    if (facing == Facing::left) figure.setScaleX(-1);
+    if (facing == Facing::right) figure.setScaleX(1);
+}
+
+void Level::traceScript(nlohmann::json& /*script*/) const {}
 
 }  // namespace commando

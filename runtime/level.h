@@ -2,11 +2,19 @@
 // combat, outcome and scripts read and write its fields directly.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "actors/actor_classes.h"
+#include "actors/arena.h"
+#include "actors/figure.h"
+#include "actors/world.h"
+#include "platform/art/library.h"
+#include "platform/art/tiled_map.h"
 #include "platform/clip.h"
 #include "platform/container.h"
 #include "platform/geometry.h"
@@ -14,18 +22,22 @@
 #include "platform/store.h"
 #include "platform/timer.h"
 #include "runtime/combat_trace.h"
+#include "runtime/control_state.h"
 #include "runtime/effect_classes.h"
-#include "runtime/figure.h"
+#include "runtime/effect_slot.h"
 #include "runtime/level_config.h"
+#include "runtime/level_sounds.h"
+#include "runtime/prop.h"
+#include "runtime/roster.h"
 #include "runtime/scenario.h"
-#include "runtime/world.h"
 
 namespace commando {
 
-class Level : public pf::Clip {
+class Level : public pf::Clip, public Arena {
   public:
-    // Builds the record and the placed children from the config's map. A module's own
-    // constructor then calls setUp(), so that set-up reaches the module's overrides.
+    // Builds the record and the placed children from the config's map, and the props' settings.
+    // COMMANDO_LEVEL (runtime/level_module.h) then calls setUp(), so that the set-up reaches
+    // the module's overrides.
     explicit Level(const LevelConfig& levelConfig);
     ~Level() override;
 
@@ -54,65 +66,23 @@ class Level : public pf::Clip {
 
     // --- Actor classes: registered while the level lives, before its map is built, and
     // what each class shares among its members here.
-    ActorClasses actorClasses{*this};
+    ActorClasses actorClasses;
     // --- Effect and prop classes: registered while the level lives, before its map is built.
     EffectClasses effectClasses;
 
-    // --- Roster: the latest figure spawned of each kind; never cleared.
-    FigurePtr terror;
-    FigurePtr kelAdam;
-    FigurePtr sniperci;
-    FigurePtr flameBuba;
-    FigurePtr chainSaw;
-    FigurePtr deccal;
-    FigurePtr heli;
-    FigurePtr kilicli;
-    FigurePtr kilicliSab;
-    FigurePtr bomberTerror;
-    FigurePtr terrorSab;
-    FigurePtr jet;
-    FigurePtr tank;
-    FigurePtr bombali;
-    FigurePtr mini;
-    pf::ClipPtr tenekePoint;
-    FigurePtr dreska;
+    // --- What the actors see of the level.
+    World* arenaWorld() override { return myBackground.get(); }
+    ActorClasses& arenaClasses() override { return actorClasses; }
+    const ActorSettings& actorSettings() const override { return config.actors; }
 
+    // --- The latest figure spawned of each kind.
+    Roster roster;
     // --- Effect slots: the latest clip of each kind of effect.
-    pf::ClipPtr spare;
-    pf::ClipPtr boom;
-    pf::ClipPtr kan;
-    pf::ClipPtr kanEffect;
-    pf::ClipPtr kemikEffect;
-    pf::ClipPtr chainDie;
-    pf::ClipPtr kilicliDie;
-    pf::ClipPtr deccalDie;
-    pf::ClipPtr qvJump;
-    pf::ClipPtr puf;
-    pf::ClipPtr blood;
-    pf::ClipPtr splash;
-    pf::ClipPtr holo;
+    EffectSlots slots;
 
     // --- Joystick, walking and camera.
-    double _startX = 0;
-    double _startY = 0;
-    bool _isDragging = false;
-    int _angle = 0;
-    double _xSpeed = 0;
-    bool allowWalking = true;
-    bool kolAllow_commando = true;
-    int jumpSay = 0;
-    pf::Point commandoPoint;
-    double myBackgroundFirstWidth = 0;
-    bool joyAllow = true;
+    ControlState controls;
 
-    // --- Script props and flags: level 4's wall, key card and its pick-up; level 2's gate
-    // switches, true until each has opened the gate; the water levels' water.
-    pf::ClipPtr duvar;
-    pf::ClipPtr card;
-    bool cardTaken = false;
-    bool gate1_allow = true;
-    bool gate2_allow = true;
-    pf::ClipPtr water;
     // The script runner: its steps are per-frame handlers of this level.
     Scenario scenario{*this};
 
@@ -144,29 +114,8 @@ class Level : public pf::Clip {
     double currentDistance = 0;
     pf::SoundTransform weaponVolume;
 
-    // --- Sounds and channels; a sound the level does not load stays null.
-    pf::SoundPtr bs_01;
-    pf::ChannelPtr backSoundChannel;
-    pf::SoundPtr jumpSound;
-    pf::SoundPtr rifleSound;
-    pf::SoundPtr reloadRifleSound;
-    pf::SoundPtr pain1Sound;
-    pf::SoundPtr pain2Sound;
-    pf::SoundPtr pain3Sound;
-    pf::SoundPtr pain4Sound;
-    std::vector<pf::SoundPtr> painSoundArray;
-    pf::SoundPtr failSound;
-    pf::SoundPtr winnerSound;
-    pf::SoundPtr drumsSound;
-    pf::SoundPtr gateSound;
-    pf::SoundPtr bonusSound;
-    pf::SoundPtr switchSound;
-    pf::SoundPtr step1Sound;
-    pf::SoundPtr step2Sound;
-    pf::SoundPtr orvelScreamSound;
-    pf::SoundPtr splashSound;
-    pf::ChannelPtr commandoSoundChannel;
-    pf::ChannelPtr painSoundChannel;
+    // --- Sounds and channels.
+    LevelSounds sounds;
 
     // --- Containers, over the placed content of myBackground; a level lacks some.
     pf::ContainerPtr insContainer;
@@ -188,8 +137,43 @@ class Level : public pf::Clip {
     // One figure's pass: legs, fall, barrels, blocks, blast, removal.
     void physics(Figure& figure);
     void loseControl(Figure& hero);
-    // The roster field of a kind.
-    FigurePtr& roster(Kind kind);
+
+    // --- Spawns and props.
+    // Made without arguments, held at once as the latest of its kind, added on top of
+    // `into` (where an actor sets itself up at the origin) and only then placed and turned.
+    template <class K>
+    std::shared_ptr<K> spawn(pf::Container& into, double x, double y, Facing facing = Facing::own) {
+        auto figure = std::make_shared<K>();
+        roster[K::kind] = figure;
+        into.addChild(figure);
+        figure->setPosition(x, y);
+        face(*figure, facing);
+        return figure;
+    }
+    // The helicopter is marked alive before it goes into its container.
+    template <class K>
+    std::shared_ptr<K> spawnAlive(pf::Container& into, double x, double y) {
+        auto figure = std::make_shared<K>();
+        roster[K::kind] = figure;
+        figure->isDead = false;
+        into.addChild(figure);
+        figure->setPosition(x, y);
+        return figure;
+    }
+    static void face(pf::DisplayObject& figure, Facing facing);
+    // A prop made by the script: on top of myBackground, placed, and in the passes from now
+    // on, after the ones placed before it.
+    void addProp(const PropPtr& prop, double x, double y);
+    // The same, of the class bound to `symbol`.
+    template <class P>
+    std::shared_ptr<P> addProp(const std::string& symbol, double x, double y) {
+        auto prop = std::dynamic_pointer_cast<P>(pf::art::library().create(symbol));
+        if (!prop) throw std::logic_error("'" + symbol + "' is not bound to the prop's class");
+        addProp(prop, x, y);
+        return prop;
+    }
+    // The props in the world, placed or made, in that order.
+    void forEachProp(const std::function<void(Prop&)>& each);
 
     // --- Clean-up, combat and outcome.
     void removeItem();
@@ -240,8 +224,13 @@ class Level : public pf::Clip {
     void rifleChargerControl();
     // The level's script: start set, props, first step.
     virtual void scenerio() = 0;
+    // What a level adds to the script's trace line, besides the steps: its own flags.
+    virtual void traceScript(nlohmann::json& script) const;
 
   protected:
+    template <class L>
+    friend pf::DisplayObject* makeLevel();
+
     // The set-up, in order: save counts, sounds and music, device events, view and
     // playfield, clean-up handlers, containers, the commando into insContainer with his
     // flags, the world step, hint frames, and last the input wiring that starts the script.
@@ -249,17 +238,14 @@ class Level : public pf::Clip {
     // gravityCode without its outcome check, for a module that ends in its own way.
     void stepWorld();
 
-    // Per-level steps of the figure pass. Each runs for every figure of the pass.
-    // After barrels and blocks, before the blast: doors and stakes.
-    virtual void beforeBlast(Figure& figure);
-    // After the removal step, on a figure that may have just left its container: camera
-    // follow, gate triggers, fall death.
-    virtual void afterRemoval(Figure& figure);
-    // Right after physics, in the world step: the water levels' splash check.
-    virtual void afterPhysics(Figure& figure);
+    // After the removal step of every figure's pass, on a figure that may have just left its
+    // container: the config's vertical camera follow and fall death. The props' end of the
+    // pass comes after it.
+    virtual void followAndFall(Figure& figure);
 
   private:
     void bindPlacedChildren();
+    void configureProps(const pf::art::TiledMap& map);
     void loadSounds();
     void startMusic();
     void subscribeDevice();
@@ -277,6 +263,8 @@ class Level : public pf::Clip {
     // Built once: the obstacles are looked up by these names every pass.
     std::vector<std::string> barrelNames_;
     std::vector<std::string> blockNames_;
+    // Held weakly: a prop taken off the world may go.
+    std::vector<std::weak_ptr<Prop>> props_;
     // Last, so that it goes first: it reads the fields above.
     CombatTrace combatTrace_{*this};
 };

@@ -1,31 +1,21 @@
-// What sets the twenty levels apart where they differ only in values. Behaviour that differs
-// is code: the virtual hooks of Level, overridden by a level's module.
+// What sets a level apart where it differs only in values. Behaviour that differs is code:
+// the virtual hooks of Level and the props, in the level's module.
+//
+// A level module builds its one LevelConfig with designated initializers, in field order,
+// from the named sets of runtime/level_presets.h, and hands it to Level's constructor; see
+// runtime/LEVELS.md for a whole module and the settings each level still to be written needs.
 #pragma once
 
 #include <string>
 #include <vector>
 
-namespace commando {
+#include "actors/arena.h"
+#include "actors/kind.h"
+#include "runtime/controls_config.h"
+#include "runtime/hit_config.h"
+#include "runtime/physics_hooks_config.h"
 
-// The enemy kinds with a class-wide sound channel, in the order the world step sets their
-// volumes.
-enum class Kind {
-    terror,
-    kelAdam,
-    sniperci,
-    flameBuba,
-    chainSaw,
-    deccal,
-    heli,
-    kilicli,
-    kilicliSab,
-    bomberTerror,
-    terrorSab,
-    tank,
-    bombali,
-    jet,
-    mini,
-};
+namespace commando {
 
 // The sounds a level loads at set-up besides its background track.
 enum class LevelSound {
@@ -57,37 +47,41 @@ struct Clamps {
 };
 
 struct LevelConfig {
+    // The level's number, for the tools that read a trace; nothing in the runtime tests it.
     int number = 0;
     // The Tiled map under the asset folder; empty for a world built by code.
-    std::string map;
+    std::string map{};
     int totalBarrel = 0;
     int totalBlock = 0;
-    // Level 5 has no barrels and leaves the save record's barrel count alone.
+    // A level without barrels may leave the save record's barrel count alone.
     bool writesBarrelNo = true;
     // In loading order.
-    std::vector<LevelSound> sounds;
+    std::vector<LevelSound> sounds{};
     // insContainer always exists; these come over it in this order.
     bool heliContainer = false;
     bool bulletContainer = true;
     // Its levels, and only they, run the bomb pass.
     bool bombContainer = false;
     bool splashContainer = false;
-    // removeItem and removeKan; level 5 has no effect slots.
+    // removeItem and removeKan; a level without effect slots runs neither.
     bool effectCleanup = true;
-    std::vector<Kind> volumeKinds;
-    // Levels 6 and 11 round the distance down before the volume rule.
+    std::vector<Kind> volumeKinds{};
+    // The distance is rounded down before the volume rule.
     bool wholeDistance = false;
-    Clamps clamps;
+    Clamps clamps{};
     int idleLegsFrame = 16;
-    // Level 11 keeps taking the dead out after a loss.
+    // The dead keep being taken out after a loss.
     bool removesAfterLoss = false;
-    // The water levels give the commando his splash permission.
+    // The commando may splash from the start.
     bool commandoSplashes = false;
     // Clips of myBackground that show the device language's frame.
-    std::vector<std::string> hintClips;
+    std::vector<std::string> hintClips{};
+    // A win shows the won panel; without it the level goes straight back to the level select.
+    bool wonPanel = true;
+    ControlsConfig controls{};
+    HitConfig hits{};
+    PhysicsHooks hooks{};
+    ActorSettings actors{};
 };
-
-// The table entry of level 1 ... 20.
-const LevelConfig& levelConfig(int number);
 
 }  // namespace commando

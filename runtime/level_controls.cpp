@@ -1,19 +1,18 @@
 // Input wiring, and the joystick's hold.
 #include "platform/event.h"
-#include "runtime/controls_config.h"
 #include "runtime/controls_trace.h"
 #include "runtime/level.h"
 
 namespace commando {
 
 void Level::baslangic() {
-    const ControlsConfig& controls = controlsConfig(config.number);
+    const ControlsConfig& rules = config.controls;
     addRifle();
     // A level built without one of the controls simply has no such input.
     if (jumpBut) {
         jumpBut->addEventListener(pf::ev::tap, "jumpMe", [this](pf::Event& e) { jumpMe(e); });
     }
-    if (controls.spaceKeyJumps) {
+    if (rules.spaceKeyJumps) {
         addEventListener(pf::ev::keyDown, "jumpMeKeyboard",
                          [this](pf::Event& e) { jumpMeKeyboard(e); });
     }
@@ -22,8 +21,8 @@ void Level::baslangic() {
                                    [this](pf::Event& e) { shoot_rifle(e); });
     }
     if (joystick) {
-        _startX = joystick->x();
-        _startY = joystick->y();
+        controls._startX = joystick->x();
+        controls._startY = joystick->y();
         // Bubbling brings a press on the knob here too.
         joystick->addEventListener(pf::ev::mouseDown, "on_mouseDown",
                                    [this](pf::Event& e) { on_mouseDown(e); });
@@ -31,18 +30,18 @@ void Level::baslangic() {
     // Every release over any clip of the level bubbles up to the level itself.
     addEventListener(pf::ev::mouseUp, "on_mouseUp", [this](pf::Event& e) { on_mouseUp(e); });
     pf::EventTarget& owner =
-        controls.handlerOnJoystick && joystick ? static_cast<pf::EventTarget&>(*joystick) : *this;
+        rules.handlerOnJoystick && joystick ? static_cast<pf::EventTarget&>(*joystick) : *this;
     owner.onFrame("on_enterFrame", [this] { on_enterFrame(); });
     addControlsTracer(*this);
     scenerio();
 }
 
 void Level::on_mouseDown(pf::Event& /*event*/) {
-    _isDragging = true;
+    controls._isDragging = true;
 }
 
 void Level::on_mouseUp(pf::Event& /*event*/) {
-    _isDragging = false;
+    controls._isDragging = false;
     commando->isWalking = false;
 }
 

@@ -9,9 +9,10 @@ namespace {
 
 // Slots whose clips live on myBackground, in the order they are looked at. `holo` is filled
 // only in level 14 and the death slots never in the endless mode, so one list serves all.
-constexpr pf::ClipPtr Level::*kWorldSlots[] = {
-    &Level::boom,       &Level::kanEffect, &Level::kemikEffect, &Level::chainDie,
-    &Level::kilicliDie, &Level::deccalDie, &Level::qvJump,      &Level::holo,
+constexpr pf::ClipPtr EffectSlots::*kWorldSlots[] = {
+    &EffectSlots::boom,     &EffectSlots::kanEffect,  &EffectSlots::kemikEffect,
+    &EffectSlots::chainDie, &EffectSlots::kilicliDie, &EffectSlots::deccalDie,
+    &EffectSlots::qvJump,   &EffectSlots::holo,
 };
 
 void clearFromWorld(Level& level, pf::ClipPtr& slot) {
@@ -24,13 +25,13 @@ void clearFromWorld(Level& level, pf::ClipPtr& slot) {
 
 void Level::removeItem() {
     // The muzzle flash sits on the muzzle marker, or wherever it has been moved since.
-    if (spare && onLastFrame(*spare)) {
-        if (pf::Container* holder = spare->parent()) holder->removeChild(spare.get());
-        spare.reset();
+    if (slots.spare && onLastFrame(*slots.spare)) {
+        if (pf::Container* holder = slots.spare->parent()) holder->removeChild(slots.spare.get());
+        slots.spare.reset();
     }
-    for (pf::ClipPtr Level::*slot : kWorldSlots) clearFromWorld(*this, this->*slot);
+    for (pf::ClipPtr EffectSlots::*slot : kWorldSlots) clearFromWorld(*this, slots.*slot);
     // The chainsaw man's blood is done when its inner clip is, however long the outer one.
-    pf::ClipPtr& blood = chainSawMc::blood(*this);
+    pf::ClipPtr& blood = chainSawMc::blood(actorClasses);
     auto* into = blood ? blood->childAs<pf::Clip>("into") : nullptr;
     if (into && onLastFrame(*into)) {
         myBackground->removeChild(blood.get());
@@ -39,7 +40,7 @@ void Level::removeItem() {
 }
 
 void Level::removeKan() {
-    clearFromWorld(*this, kan);
+    clearFromWorld(*this, slots.kan);
 }
 
 }  // namespace commando

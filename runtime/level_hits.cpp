@@ -5,7 +5,6 @@
 #include "actors/bomba_mc.h"
 #include "actors/bullet.h"
 #include "runtime/effect_slot.h"
-#include "runtime/hit_config.h"
 #include "runtime/hit_steps.h"
 #include "runtime/level.h"
 
@@ -16,12 +15,6 @@ namespace {
 constexpr int kBulletRange = 20;
 // A bomb explodes where it lies after this many frames.
 constexpr int kBombRange = 30;
-// Level 2's switches take a bullet only below this frame, where their throw begins.
-constexpr int kSwitchThrown = 21;
-// The puff of a thrown switch sits this far left of and above its centre.
-constexpr double kPuffLeft = 30;
-constexpr double kPuffUp = 90;
-
 std::string numbered(const char* prefix, int n) {
     return prefix + std::to_string(n);
 }
@@ -34,26 +27,13 @@ bool overlaps(const pf::DisplayObject& a, const pf::DisplayObject* b) {
     return b && a.hitTestObject(*b);
 }
 
-void switchStep(Level& level, Bullet& bullet) {
-    if (bullet.name() != "comBullet") return;
-    for (const char* name : {"dm1", "dm2"}) {
-        auto* gate = level.myBackground->childAs<pf::Clip>(name);
-        if (!held(level) || !gate || !overlaps(bullet, gate)) continue;
-        if (gate->currentFrame() >= kSwitchThrown) continue;
-        gate->gotoAndPlay(kSwitchThrown);
-        fillSlot(level.puf, "pufMc", *level.myBackground, gate->x() + gate->width() / 2 - kPuffLeft,
-                 gate->y() + gate->height() / 2 - kPuffUp);
-        consumeBullet(level);
-    }
-}
-
 void barrelStep(Level& level, Bullet& bullet) {
     for (level.sayi_barrel = 1; level.sayi_barrel <= level.total_barrel; ++level.sayi_barrel) {
         level.my_barrels =
             level.myBackground->getChildByName(numbered("barrel_", level.sayi_barrel));
         pf::DisplayObject* barrel = level.my_barrels;
         if (!held(level) || !overlaps(bullet, barrel) || !barrel->visible()) continue;
-        fillSlot(level.boom, "boomMc", *level.myBackground, barrel->x() + barrel->width() / 2,
+        fillSlot(level.slots.boom, "boomMc", *level.myBackground, barrel->x() + barrel->width() / 2,
                  barrel->y() + barrel->height() / 2);
         barrel->setVisible(false);
         consumeBullet(level);
@@ -78,7 +58,7 @@ void consumeBullet(Level& level) {
 
 void Level::bulletHitControl() {
     if (!bulletContainer) return;
-    const HitConfig& rules = hitConfig(config.number);
+    const HitConfig& rules = config.hits;
     // By index, counting afresh each time: the bullet behind one taken out moves into its
     // place and waits for a later pass.
     for (int i = 0; i < bulletContainer->numChildren(); ++i) {
@@ -87,7 +67,7 @@ void Level::bulletHitControl() {
         my_bullets = bullet;
         if (!bullet) continue;
         if (bullet->range >= kBulletRange) consumeBullet(*this);
-        if (rules.switches) switchStep(*this, *bullet);
+        forEachProp([this, bullet](Prop& prop) { prop.takeBullet(*this, *bullet); });
         barrelStep(*this, *bullet);
         blockStep(*this, *bullet);
         if (rules.heliStep) hitHelicopter(*this, *bullet);
@@ -103,7 +83,7 @@ void Level::bombHitControl() {
         my_bombs = keep.get();
         const auto* bomb = dynamic_cast<const bombaMc*>(my_bombs);
         if (!bomb || bomb->range < kBombRange) continue;
-        fillSlot(boom, "boomMc", *myBackground, my_bombs->x(), my_bombs->y());
+        fillSlot(slots.boom, "boomMc", *myBackground, my_bombs->x(), my_bombs->y());
         bombContainer->removeChild(my_bombs);
         offFrame("bombHitControl");
     }

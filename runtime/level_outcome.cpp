@@ -6,13 +6,12 @@
 namespace commando {
 namespace {
 
-// Level 5 is won by being caught in the dark: no panel, straight back to the level select.
-constexpr int kScareLevel = 5;
-
-void caught(Level& level) {
+// Without the panel: the horror leaves and the level goes straight back to the level select.
+void wonWithoutPanel(Level& level) {
     level.youWon = true;
-    if (level.dreska && level.dreska->parent() == level.insContainer.get()) {
-        level.insContainer->removeChild(level.dreska.get());
+    const FigurePtr& horror = level.roster[Kind::dreska];
+    if (horror && horror->parent() == level.insContainer.get()) {
+        level.insContainer->removeChild(horror.get());
     }
     applyProgression(*level.sharedData);
     level.closeLevel("closeChild");
@@ -23,18 +22,18 @@ void caught(Level& level) {
 void Level::youLoseScreen() {
     if (youWon || youLost) return;
     youLost = true;
-    presentOutcome(*this, failSound, lostPanel());
+    presentOutcome(*this, sounds.failSound, lostPanel());
 }
 
 void Level::youWinScreen() {
     if (youWon || youLost) return;
-    if (config.number == kScareLevel) {
-        caught(*this);
+    if (!config.wonPanel) {
+        wonWithoutPanel(*this);
         return;
     }
     youWon = true;
     applyProgression(*sharedData);
-    presentOutcome(*this, winnerSound, wonPanel());
+    presentOutcome(*this, sounds.winnerSound, wonPanel());
 }
 
 }  // namespace commando

@@ -11,48 +11,48 @@ namespace commando {
 namespace {
 
 struct SoundFile {
-    pf::SoundPtr Level::*field;
+    pf::SoundPtr LevelSounds::*field;
     const char* path;
 };
 
 SoundFile fileOf(LevelSound sound) {
     switch (sound) {
         case LevelSound::reloadRifle:
-            return {&Level::reloadRifleSound, "sesler/madde/02.mp3"};
+            return {&LevelSounds::reloadRifleSound, "sesler/madde/02.mp3"};
         case LevelSound::rifle:
-            return {&Level::rifleSound, "sesler/madde/23.mp3"};
+            return {&LevelSounds::rifleSound, "sesler/madde/23.mp3"};
         case LevelSound::pain1:
-            return {&Level::pain1Sound, "sesler/pain/01.mp3"};
+            return {&LevelSounds::pain1Sound, "sesler/pain/01.mp3"};
         case LevelSound::pain2:
-            return {&Level::pain2Sound, "sesler/pain/02.mp3"};
+            return {&LevelSounds::pain2Sound, "sesler/pain/02.mp3"};
         case LevelSound::pain3:
-            return {&Level::pain3Sound, "sesler/pain/03.mp3"};
+            return {&LevelSounds::pain3Sound, "sesler/pain/03.mp3"};
         case LevelSound::pain4:
-            return {&Level::pain4Sound, "sesler/pain/04.mp3"};
+            return {&LevelSounds::pain4Sound, "sesler/pain/04.mp3"};
         case LevelSound::bonus:
-            return {&Level::bonusSound, "sesler/madde/01.mp3"};
+            return {&LevelSounds::bonusSound, "sesler/madde/01.mp3"};
         case LevelSound::switchClick:
-            return {&Level::switchSound, "sesler/madde/17.mp3"};
+            return {&LevelSounds::switchSound, "sesler/madde/17.mp3"};
         case LevelSound::step1:
-            return {&Level::step1Sound, "sesler/madde/33.mp3"};
+            return {&LevelSounds::step1Sound, "sesler/madde/33.mp3"};
         case LevelSound::step2:
-            return {&Level::step2Sound, "sesler/madde/34.mp3"};
+            return {&LevelSounds::step2Sound, "sesler/madde/34.mp3"};
         case LevelSound::fail:
-            return {&Level::failSound, "sesler/madde/07.mp3"};
+            return {&LevelSounds::failSound, "sesler/madde/07.mp3"};
         case LevelSound::winner:
-            return {&Level::winnerSound, "sesler/madde/09.mp3"};
+            return {&LevelSounds::winnerSound, "sesler/madde/09.mp3"};
         case LevelSound::jump:
-            return {&Level::jumpSound, "sesler/madde/14.mp3"};
+            return {&LevelSounds::jumpSound, "sesler/madde/14.mp3"};
         case LevelSound::drums:
-            return {&Level::drumsSound, "sesler/madde/21.mp3"};
+            return {&LevelSounds::drumsSound, "sesler/madde/21.mp3"};
         case LevelSound::gate:
-            return {&Level::gateSound, "sesler/game/02.mp3"};
+            return {&LevelSounds::gateSound, "sesler/game/02.mp3"};
         case LevelSound::orvelScream:
-            return {&Level::orvelScreamSound, "sesler/orvel/01.mp3"};
+            return {&LevelSounds::orvelScreamSound, "sesler/orvel/01.mp3"};
         case LevelSound::splash:
-            return {&Level::splashSound, "sesler/madde/38.mp3"};
+            return {&LevelSounds::splashSound, "sesler/madde/38.mp3"};
     }
-    return {&Level::jumpSound, "sesler/madde/14.mp3"};
+    return {&LevelSounds::jumpSound, "sesler/madde/14.mp3"};
 }
 
 constexpr int kBackgroundTracks = 11;
@@ -69,7 +69,7 @@ void Level::setUp() {
     startMusic();
     subscribeDevice();
     bounds = pf::Rect::ofSize(0, 0, 1600, 900);
-    myBackgroundFirstWidth = myBackground->width();
+    controls.myBackgroundFirstWidth = myBackground->width();
     if (config.effectCleanup) {
         onFrame("removeItem", [this] { removeItem(); });
         onFrame("removeKan", [this] { removeKan(); });
@@ -92,18 +92,20 @@ void Level::setUp() {
 void Level::loadSounds() {
     for (LevelSound sound : config.sounds) {
         const SoundFile file = fileOf(sound);
-        this->*file.field = std::make_shared<pf::Sound>(file.path);
+        sounds.*file.field = std::make_shared<pf::Sound>(file.path);
     }
-    if (pain1Sound) painSoundArray = {pain1Sound, pain2Sound, pain3Sound, pain4Sound};
+    if (sounds.pain1Sound)
+        sounds.painSoundArray = {sounds.pain1Sound, sounds.pain2Sound, sounds.pain3Sound,
+                                 sounds.pain4Sound};
 }
 
 void Level::startMusic() {
     const int track = static_cast<int>(pf::random() * kBackgroundTracks) + 1;
     char path[48];
     std::snprintf(path, sizeof path, "sesler/backSound/%02d.mp3", track);
-    bs_01 = std::make_shared<pf::Sound>(path);
+    sounds.bs_01 = std::make_shared<pf::Sound>(path);
     // With every channel taken the track stays silent and the idle channel stands in.
-    if (auto channel = bs_01->play(1, 999)) backSoundChannel = std::move(channel);
+    if (auto channel = sounds.bs_01->play(1, 999)) sounds.backSoundChannel = std::move(channel);
 }
 
 void Level::subscribeDevice() {

@@ -1,6 +1,8 @@
 // What a headless run records of the level every frame.
 #include <nlohmann/json.hpp>
 
+#include "actors/actor_trace.h"
+#include "actors/bomb_trace.h"
 #include "platform/app.h"
 #include "runtime/level.h"
 
@@ -32,8 +34,17 @@ void Level::addTracer() {
         level["insContainer"] = std::move(figures);
         level["youWon"] = youWon;
         level["youLost"] = youLost;
-        level["boom"] = boom ? nlohmann::json(boom->currentFrame()) : nlohmann::json();
+        level["allowWalking"] = controls.allowWalking;
+        level["gameClosed"] = gameClosed;
+        level["boom"] = slots.boom ? nlohmann::json(slots.boom->currentFrame()) : nlohmann::json();
         out["level"] = std::move(level);
+        // Appended to: a level being replaced may still be tracing its own.
+        nlohmann::json& actors = out["actors"];
+        if (!actors.is_array()) actors = nlohmann::json::array();
+        traceActorsIn(insContainer.get(), actors);
+        traceActorsIn(heliContainer.get(), actors);
+        if (myBackground) traceActorsIn(myBackground.get(), actors);
+        traceBombs(bombContainer.get(), out);
     });
 }
 

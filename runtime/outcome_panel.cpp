@@ -61,7 +61,7 @@ pf::Clip& presentOutcome(Level& level, const pf::SoundPtr& jingle, const PanelSp
     for (pf::Clip* control : {level.joystick, level.jumpBut, level.shootBut, level.oklar}) {
         if (control) control->setVisible(false);
     }
-    level.backSoundChannel->stop();
+    level.sounds.backSoundChannel->stop();
     if (jingle) jingle->play();
 
     pf::ClipPtr panel = pf::art::library().create(spec.symbol);
@@ -69,7 +69,7 @@ pf::Clip& presentOutcome(Level& level, const pf::SoundPtr& jingle, const PanelSp
     level.addChild(panel);
     panel->setAlpha(0);
     pf::Clip* part = panel->childAs<pf::Clip>(spec.inside);
-    pf::Sound* drums = level.drumsSound.get();
+    pf::Sound* drums = level.sounds.drumsSound.get();
     pf::tween(*panel, kFadeSeconds, {{pf::Prop::alpha, 1, 0}}, pf::Ease::standard, [part, drums] {
         if (drums) drums->play();
         if (part) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "actors/chance.h"
-#include "runtime/level.h"
+#include "runtime/level_sounds.h"
 
 namespace commando {
 namespace {
@@ -21,12 +21,12 @@ std::vector<pf::SoundPtr> freshCries() {
 
 }  // namespace
 
-void playPainSound(Level& level) {
+void playPainSound(LevelSounds& sounds) {
     const std::vector<pf::SoundPtr> cries =
-        level.painSoundArray.empty() ? freshCries() : level.painSoundArray;
+        sounds.painSoundArray.empty() ? freshCries() : sounds.painSoundArray;
     const pf::SoundPtr& cry = cries[static_cast<size_t>(drawBelow(4))];
     // With every channel taken the cry stays silent and the channel kept is the last one.
-    if (auto channel = cry->play()) level.painSoundChannel = std::move(channel);
+    if (auto channel = cry->play()) sounds.painSoundChannel = std::move(channel);
 }
 
 }  // namespace commando

@@ -3,9 +3,9 @@
 
 namespace commando {
 
-class Level;
+struct LevelSounds;
 
 // Plays it once from its start into `painSoundChannel`; the cry before plays on.
-void playPainSound(Level& level);
+void playPainSound(LevelSounds& sounds);
 
 }  // namespace commando

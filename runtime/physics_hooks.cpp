@@ -1,45 +1,15 @@
-// The per-level steps of a figure's pass: stakes, the vertical camera follow, the fall death
-// and the water's splash check, each where its level's hooks ask for it.
-#include "platform/art/library.h"
+// The config's steps of a figure's pass: the vertical camera follow and the fall death.
 #include "runtime/level.h"
-#include "runtime/physics_hooks_config.h"
 
 namespace commando {
 namespace {
 
-// A stake harms only a commando coming down on it from more than this above its top.
-constexpr double kStakeDrop = 50;
-constexpr double kSplashLeft = 200;
-constexpr double kSplashUp = 150;
-
-void stakeKill(Level& level) {
-    Figure& hero = *level.commando;
-    level.blood = pf::art::library().create("bloodMc");
-    hero.setVisible(false);
-    level.myBackground->addChild(level.blood);
-    level.blood->setPosition(hero.x(), hero.y());
-    if (level.orvelScreamSound) {
-        if (auto channel = level.orvelScreamSound->play()) level.commandoSoundChannel = channel;
-    }
-    hero.isDead = true;
-}
-
-// Every pass looks at the commando, whoever the pass is for: enemies walk over stakes unhurt.
-void stakes(Level& level, const PhysicsHooks& hooks) {
-    Figure& hero = *level.commando;
-    for (const std::string& name : hooks.stakes) {
-        const pf::DisplayObject* stake = level.myBackground->getChildByName(name);
-        if (!stake || hero.isDead) continue;
-        if (stake->hitTestObject(hero) && stake->y() > hero.y() + kStakeDrop) stakeKill(level);
-    }
-}
-
 void follow(Level& level, const CameraFollow& camera) {
     const Figure& hero = *level.commando;
-    level.commandoPoint = hero.localToGlobal({0, 0});
+    level.controls.commandoPoint = hero.localToGlobal({0, 0});
     if (hero.y() < camera.limit && !hero.isDead) {
         World& world = *level.myBackground;
-        world.setY(world.y() - (level.commandoPoint.y - camera.anchor));
+        world.setY(world.y() - (level.controls.commandoPoint.y - camera.anchor));
     }
 }
 
@@ -52,41 +22,12 @@ void fallDeath(Level& level, Figure& figure, double depth) {
     }
 }
 
-void splashControl(Level& level, Figure& figure) {
-    if (level.water && !figure.isDead) {
-        const bool inWater = figure.hitTestObject(*level.water);
-        if (inWater && figure.splashIzin) {
-            figure.splashIzin = false;
-            if (level.splashSound) level.splashSound->play();
-            level.splash = pf::art::library().create("splashMc");
-            level.splashContainer->addChild(level.splash);
-            level.splash->setPosition(figure.x() - kSplashLeft, figure.y() - kSplashUp);
-        } else if (!inWater) {
-            figure.splashIzin = true;
-        }
-    }
-    pf::ClipPtr& latest = level.splash;
-    if (latest && latest->parent() == level.splashContainer.get() &&
-        latest->currentFrame() == latest->totalFrames()) {
-        level.splashContainer->removeChild(latest.get());
-    }
-}
-
 }  // namespace
 
-void Level::beforeBlast(Figure& /*figure*/) {
-    const PhysicsHooks& hooks = physicsHooks(config.number);
-    if (!hooks.stakes.empty()) stakes(*this, hooks);
-}
-
-void Level::afterRemoval(Figure& figure) {
-    const PhysicsHooks& hooks = physicsHooks(config.number);
+void Level::followAndFall(Figure& figure) {
+    const PhysicsHooks& hooks = config.hooks;
     if (hooks.follow) follow(*this, *hooks.follow);
     if (hooks.fallDepth) fallDeath(*this, figure, *hooks.fallDepth);
-}
-
-void Level::afterPhysics(Figure& figure) {
-    if (physicsHooks(config.number).splash && splashContainer) splashControl(*this, figure);
 }
 
 }  // namespace commando

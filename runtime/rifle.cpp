@@ -6,7 +6,6 @@
 #include "platform/art/library.h"
 #include "runtime/bullet_flight.h"
 #include "runtime/commando_sound.h"
-#include "runtime/controls_config.h"
 #include "runtime/level.h"
 
 namespace commando {
@@ -20,7 +19,7 @@ constexpr double kBulletSpeed = 40;
 
 void fire(Level& level) {
     if (!level.bulletContainer) return;
-    playCommandoSound(level, level.rifleSound);
+    playCommandoSound(level.sounds, level.sounds.rifleSound);
     --level.rifleMaxBullet;
 
     auto bullet = std::make_shared<Bullet>();
@@ -30,7 +29,7 @@ void fire(Level& level) {
 
     // On the marker, so it turns and mirrors with the rifle; only the slot's flash is cleared.
     auto flash = pf::art::library().create("spareMc");
-    level.spare = flash;
+    level.slots.spare = flash;
     level.riflePoint->addChild(flash);
     flash->setPosition(0, 0);
     flash->setRotation(level.rifle->rotation());
@@ -51,12 +50,11 @@ void fire(Level& level) {
 }  // namespace
 
 void Level::addRifle() {
-    const ControlsConfig& controls = controlsConfig(config.number);
     pf::art::Library& art = pf::art::library();
     rifle = art.create("rifleMc");
     riflePoint = art.create("gunPointMc");
     commando->addChild(rifle);
-    rifle->setPosition(rifle->x() - kMountBehind, rifle->y() + controls.weaponDrop);
+    rifle->setPosition(rifle->x() - kMountBehind, rifle->y() + config.controls.weaponDrop);
     commando->addChild(riflePoint);
     riflePoint->setPosition(rifle->x() + rifle->width(), rifle->y());
     onFrame("riflePointUpdate", [this] { riflePointUpdate(); });
@@ -65,13 +63,13 @@ void Level::addRifle() {
 // Runs before the joystick handler, so a shot leaves from where the last frame's aim put it.
 void Level::riflePointUpdate() {
     const double a = rifle->rotation() * kGameAngle;
-    const double muzzle = controlsConfig(config.number).muzzle;
+    const double muzzle = config.controls.muzzle;
     riflePoint->setPosition(rifle->x() + std::cos(a) * muzzle, rifle->y() + std::sin(a) * muzzle);
 }
 
 void Level::shoot_rifle(pf::Event& /*event*/) {
-    if (controlsConfig(config.number).clickOnly) {
-        playCommandoSound(*this, switchSound);
+    if (config.controls.clickOnly) {
+        playCommandoSound(sounds, sounds.switchSound);
         return;
     }
     if (rifleMaxBullet == 0) {
@@ -84,7 +82,7 @@ void Level::shoot_rifle(pf::Event& /*event*/) {
 
 void Level::rifleChargerControl() {
     rifle->play();
-    if (rifle->currentFrame() == 1) playCommandoSound(*this, reloadRifleSound);
+    if (rifle->currentFrame() == 1) playCommandoSound(sounds, sounds.reloadRifleSound);
     if (rifle->currentFrame() == kReloadedFrame) {
         rifle->gotoAndStop(1);
         rifleMaxBullet = kMagazine;

@@ -13,11 +13,10 @@ namespace commando {
 Scenario::Scenario(Level& level)
     : level_(level), tracerKey_("script@" + std::to_string(reinterpret_cast<uintptr_t>(this))) {
     pf::App::get().addTracer(tracerKey_, [this](nlohmann::json& out) {
-        out["script"] = {{"steps", live_},
-                         {"myBackgroundFirstWidth", level_.myBackgroundFirstWidth},
-                         {"cardTaken", level_.cardTaken},
-                         {"gate1_allow", level_.gate1_allow},
-                         {"gate2_allow", level_.gate2_allow}};
+        nlohmann::json script = {
+            {"steps", live_}, {"myBackgroundFirstWidth", level_.controls.myBackgroundFirstWidth}};
+        level_.traceScript(script);
+        out["script"] = std::move(script);
     });
 }
 

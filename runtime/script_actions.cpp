@@ -13,17 +13,11 @@ constexpr double kOpenRecentreSeconds = 0.5;
 
 }  // namespace
 
-void face(pf::DisplayObject& figure, Facing facing) {
-    if (facing == Facing::left) figure.setScaleX(-1);
-    if (facing == Facing::right) figure.setScaleX(1);
-}
-
-pf::ClipPtr addProp(Level& level, pf::ClipPtr& field, const std::string& symbol, double x,
-                    double y) {
-    field = pf::art::library().create(symbol);
-    level.myBackground->addChild(field);
-    field->setPosition(x, y);
-    return field;
+pf::ClipPtr addClip(Level& level, const std::string& symbol, double x, double y) {
+    pf::ClipPtr clip = pf::art::library().create(symbol);
+    level.myBackground->addChild(clip);
+    clip->setPosition(x, y);
+    return clip;
 }
 
 void forceKill(const FigurePtr& latest) {
@@ -35,19 +29,19 @@ void fadeOut(pf::DisplayObject* clip) {
 }
 
 void lockedRecentre(Level& level, double screenX, std::optional<double> newLimit) {
-    level.joyAllow = false;
-    if (newLimit) level.myBackgroundFirstWidth = *newLimit;
+    level.controls.joyAllow = false;
+    if (newLimit) level.controls.myBackgroundFirstWidth = *newLimit;
     World& world = *level.myBackground;
     pf::tween(world, kLockedRecentreSeconds,
-              {{pf::Prop::x, world.x() - level.commandoPoint.x + screenX}}, pf::Ease::standard,
-              [&level] { level.joyAllowFunc(); });
+              {{pf::Prop::x, world.x() - level.controls.commandoPoint.x + screenX}},
+              pf::Ease::standard, [&level] { level.joyAllowFunc(); });
 }
 
 void openRecentre(Level& level, double screenX) {
-    if (level.commandoPoint.x <= screenX) return;
+    if (level.controls.commandoPoint.x <= screenX) return;
     World& world = *level.myBackground;
     pf::tween(world, kOpenRecentreSeconds,
-              {{pf::Prop::x, world.x() - level.commandoPoint.x + screenX}});
+              {{pf::Prop::x, world.x() - level.controls.commandoPoint.x + screenX}});
 }
 
 }  // namespace commando

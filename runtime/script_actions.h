@@ -1,50 +1,21 @@
-// What script steps do: spawns by the spawn protocol, forced kills, hint fades, props and
-// the camera re-centre after the arena limit moves.
+// What script steps do besides spawns and props (Level::spawn, Level::addProp): forced kills, hint
+// fades, props and the camera re-centre after the arena limit moves.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "actors/figure.h"
 #include "platform/clip.h"
 #include "platform/container.h"
-#include "runtime/figure.h"
 
 namespace commando {
 
 class Level;
 
-enum class Facing { own, left, right };
-
-void face(pf::DisplayObject& figure, Facing facing);
-
-// Made without arguments, held in its roster field at once, added on top of its container
-// (where an actor sets itself up at the origin) and only then placed and turned.
-template <class K, class Field>
-std::shared_ptr<K> spawn(Field& field, pf::Container& into, double x, double y,
-                         Facing facing = Facing::own) {
-    auto figure = std::make_shared<K>();
-    field = figure;
-    into.addChild(figure);
-    figure->setPosition(x, y);
-    face(*figure, facing);
-    return figure;
-}
-
-// The helicopter is marked alive before it goes into its container.
-template <class K>
-std::shared_ptr<K> spawnAlive(FigurePtr& field, pf::Container& into, double x, double y) {
-    auto figure = std::make_shared<K>();
-    field = figure;
-    figure->isDead = false;
-    into.addChild(figure);
-    figure->setPosition(x, y);
-    return figure;
-}
-
-// A clip of the art symbol, added on top of myBackground and placed; held in `field`.
-pf::ClipPtr addProp(Level& level, pf::ClipPtr& field, const std::string& symbol, double x,
-                    double y);
+// A clip of the art symbol without code, added on top of myBackground and placed.
+pf::ClipPtr addClip(Level& level, const std::string& symbol, double x, double y);
 
 // Marks the latest figure dead and nothing more: the next world step that reaches it takes it
 // away without an effect. Outside insContainer nothing takes it away.

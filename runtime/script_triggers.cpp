@@ -13,7 +13,7 @@ bool commandoAtLeast(const Level& level, double x) {
 }
 
 bool screenBeyond(const Level& level, double x) {
-    return level.commandoPoint.x > x;
+    return level.controls.commandoPoint.x > x;
 }
 
 bool allClear(const Level& level) {

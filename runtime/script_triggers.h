@@ -2,8 +2,8 @@
 // the figure held by kind K's roster field: an empty field holds no condition.
 #pragma once
 
+#include "actors/figure.h"
 #include "platform/container.h"
-#include "runtime/figure.h"
 
 namespace commando {
 

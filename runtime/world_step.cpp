@@ -18,7 +18,7 @@ void Level::stepWorld() {
     if (bombContainer) onFrame("bombHitControl", [this] { bombHitControl(); });
 
     for (Kind kind : config.volumeKinds) {
-        const FigurePtr& latest = roster(kind);
+        const FigurePtr& latest = roster[kind];
         if (!latest || !present(kind, *latest)) continue;
         if (pf::SoundChannel* channel = latest->kindSoundChannel()) {
             sesVolume(*commando, *latest, *channel);
@@ -33,7 +33,6 @@ void Level::stepWorld() {
         ins = std::dynamic_pointer_cast<Figure>(insContainer->childAt(insSay));
         if (!ins) continue;
         physics(*ins);
-        afterPhysics(*ins);
     }
 }
 
@@ -58,7 +57,8 @@ void Level::clampCommando() {
         if (commando->y() > bottom) commando->setY(bottom);
     }
     if (c.left && commando->x() < 0) commando->setX(0);
-    if (c.right && commando->x() > myBackgroundFirstWidth) commando->setX(myBackgroundFirstWidth);
+    if (c.right && commando->x() > controls.myBackgroundFirstWidth)
+        commando->setX(controls.myBackgroundFirstWidth);
 }
 
 }  // namespace commando

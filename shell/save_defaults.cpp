@@ -6,7 +6,7 @@
 
 namespace commando {
 
-int writeMissingDefaults(pf::SharedObject& record) {
+const std::vector<std::pair<std::string, pf::StoreValue>>& saveDefaults() {
     static const std::vector<std::pair<std::string, pf::StoreValue>> defaults = {
         {"simdikiBolum", std::string("bolum_01")},
         {"bolumNo", int64_t{1}},
@@ -16,8 +16,12 @@ int writeMissingDefaults(pf::SharedObject& record) {
         {"score", int64_t{0}},
         {"best", int64_t{0}},
     };
+    return defaults;
+}
+
+int writeMissingDefaults(pf::SharedObject& record) {
     int written = 0;
-    for (const auto& [key, value] : defaults) {
+    for (const auto& [key, value] : saveDefaults()) {
         if (!record.missing(key)) continue;
         record.set(key, value);
         record.flush();

@@ -1,11 +1,33 @@
 // The shell's fields in the per-frame trace of headless runs.
 #include <nlohmann/json.hpp>
+#include <type_traits>
+#include <variant>
 
 #include "platform/app.h"
 #include "shell/bolum_00.h"
 #include "shell/module_names.h"
+#include "shell/save_defaults.h"
 
 namespace commando {
+namespace {
+
+// The record's seven keys as they stand, written or not; null for one absent or null.
+nlohmann::json saveTrace(const pf::SharedObject& record) {
+    nlohmann::json save;
+    for (const auto& [key, fallback] : saveDefaults()) {
+        const pf::StoreValue* value = record.get(key);
+        nlohmann::json& field = save[key];
+        if (!value) continue;
+        std::visit(
+            [&field](const auto& v) {
+                if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) field = v;
+            },
+            *value);
+    }
+    return save;
+}
+
+}  // namespace
 
 void Bolum00::addTrace() {
     pf::App::get().addTracer("shell", [this](nlohmann::json& out) {
@@ -18,6 +40,7 @@ void Bolum00::addTrace() {
         out["armedCards"] = armedCards;
         out["bolumAcik"] = bolumAcik;
         out["loading"] = loadingClipShown();
+        out["save"] = saveTrace(*sharedData);
     });
 }
 

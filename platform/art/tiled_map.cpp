@@ -1,6 +1,7 @@
 #include "platform/art/tiled_map.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -57,6 +58,21 @@ struct Reader {
     }
 };
 
+// One of the placement properties in another case: a slip, not a setting of the class.
+bool misspelt(const std::string& key) {
+    for (const char* known : {"frame", "scaleX", "scaleY", "play"}) {
+        const std::string k = known;
+        if (k.size() == key.size() &&
+            std::equal(k.begin(), k.end(), key.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
+            })) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void readProperties(const json& list, MapObject& object, const Reader& r) {
     if (!list.is_array()) {
         r.fault("\"properties\" must be an array, found " + kindOf(list));
@@ -90,8 +106,14 @@ void readProperties(const json& list, MapObject& object, const Reader& r) {
             } else {
                 object.play = value->get<bool>();
             }
-        } else {
+        } else if (misspelt(key)) {
             r.fault("unknown custom property \"" + key + "\" (frame, scaleX, scaleY or play)");
+        } else if (value->is_string()) {
+            object.texts[key] = value->get<std::string>();
+        } else if (value->is_number()) {
+            object.numbers[key] = value->get<double>();
+        } else {
+            r.fault("property \"" + key + "\" must be text or a number, found " + kindOf(*value));
         }
     }
 }

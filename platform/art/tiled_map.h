@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ struct MapObject {
     double scaleX = 1, scaleY = 1;
     std::optional<int> frame;  // start frame, shown stopped unless `play` is true
     std::optional<bool> play;  // false: stopped where it starts
+    // Every other custom property: settings for the class bound to the symbol.
+    std::map<std::string, std::string> texts;
+    std::map<std::string, double> numbers;
 };
 
 struct MapLayer {

@@ -1,4 +1,4 @@
-// A small level for the actors: a long floor, the commando standing on it, and actors added
+// Small levels for the actors: a long floor (or none), the commando on it, and actors added
 // as the scripts add them (into insContainer first, placed after).
 #pragma once
 
@@ -11,17 +11,24 @@
 
 #include "actors/actor.h"
 #include "actors/bullet.h"
+#include "platform/art/library.h"
 #include "tests/runtime/level_fixture.h"
 
 namespace actors_testing {
 
 using commando::Bullet;
 using commando::Figure;
+using commando::FigurePtr;
+using runtime_testing::counts;
+using runtime_testing::figure;
 using runtime_testing::FixtureLevel;
+using runtime_testing::obstacle;
 
-// The floor's top; figures drawn to the style stand with their origin 100 above it.
+// The floor's top; figures drawn to the style stand with their origin 100 above it, the
+// commando of the fixtures 60 above it.
 constexpr double kFloor = 600;
 constexpr double kStand = kFloor - 100;
+constexpr double kHeroY = kFloor - 60;
 
 class ActorTest : public runtime_testing::LevelTest {
   protected:
@@ -39,6 +46,13 @@ class ActorTest : public runtime_testing::LevelTest {
             l.add(runtime_testing::figure("commando", heroX, heroY));
         });
     }
+    // Level `number`'s containers over a long floor, the commando on it at `heroX`.
+    FixtureLevel& world(int number, double heroX = 1000) {
+        return make(counts(number, 0, 1), [heroX](FixtureLevel& l) {
+            l.add(figure("commando", heroX, kHeroY));
+            l.add(obstacle("block_1", 0, kFloor, 20000, 100));
+        });
+    }
     Figure& hero() { return *level->commando; }
 
     // As a script spawns: created, added to insContainer (which sets it up), then placed.
@@ -48,6 +62,16 @@ class ActorTest : public runtime_testing::LevelTest {
         level->insContainer->addChild(actor);
         actor->setPosition(x, y);
         if (scaleX != 1) actor->setScaleX(scaleX);
+        return actor;
+    }
+    // As a script spawns one: made by its symbol, added, then placed and turned.
+    template <class T>
+    std::shared_ptr<T> place(const std::string& symbol, pf::Container& into, double x, double y,
+                             double scaleX = 1) {
+        auto actor = std::dynamic_pointer_cast<T>(pf::art::library().create(symbol));
+        into.addChild(actor);
+        actor->setPosition(x, y);
+        actor->setScaleX(scaleX);
         return actor;
     }
 
@@ -74,6 +98,18 @@ class ActorTest : public runtime_testing::LevelTest {
         for (const auto& [voice, v] : sound->voices) n += sound->paths[v.sound] == path;
         return n;
     }
+    // Sounds of `path` started since the last mark(), ended or not.
+    void mark() { mark_ = sound->nextVoice; }
+    int plays(const std::string& path) const {
+        int n = 0;
+        for (const auto& [voice, v] : sound->voices) {
+            n += voice >= mark_ && sound->paths[v.sound] == path;
+        }
+        return n;
+    }
+
+  private:
+    int mark_ = 0;
 };
 
 }  // namespace actors_testing

@@ -33,10 +33,11 @@ class LevelOneWaveTest : public runtime_testing::ModuleTest {
 TEST_F(LevelOneWaveTest, TheFirstWaveSetsItselfUpAndFightsOnBehindThePanel) {
     commando::Figure& hero = *level->commando;
     hero.setX(3400);  // past the first wave's line
-    ASSERT_GT(until([&] { return level->terror != nullptr; }, 30), 0);
+    ASSERT_GT(until([&] { return level->roster[commando::Kind::terror] != nullptr; }, 30), 0);
 
-    auto* sab = dynamic_cast<commando::kilicliSabMc*>(level->kilicliSab.get());
-    auto* rifleman = dynamic_cast<commando::terrorMc*>(level->terror.get());
+    auto* sab =
+        dynamic_cast<commando::kilicliSabMc*>(level->roster[commando::Kind::kilicliSab].get());
+    auto* rifleman = dynamic_cast<commando::terrorMc*>(level->roster[commando::Kind::terror].get());
     ASSERT_NE(sab, nullptr);
     ASSERT_NE(rifleman, nullptr);
     // Set up where they were added, before the script placed them.

@@ -38,9 +38,9 @@ TEST_P(KindTest, NamesItselfAndRevivesTheCommandoAsItsClassDoes) {
     auto clip = pf::art::library().create(k.symbol);
     auto* actor = dynamic_cast<Actor*>(clip.get());
     ASSERT_NE(actor, nullptr) << k.symbol << " is not made as its class";
-    EXPECT_EQ(actor->level, nullptr);
+    EXPECT_EQ(actor->arena, nullptr);
     level->insContainer->addChild(clip);
-    EXPECT_EQ(actor->level, level.get());
+    EXPECT_EQ(actor->arena, static_cast<commando::Arena*>(level.get()));
     EXPECT_EQ(actor->myBackground, level->myBackground.get());
     EXPECT_EQ(actor->commando, level->commando.get());
     EXPECT_EQ(actor->bulletContainer, level->bulletContainer.get());
@@ -81,7 +81,7 @@ TEST_F(ActorTest, AnActorOutsideALevelDoesNothing) {
     auto t = std::make_shared<terrorMc>();
     loose->addChild(t);
     ticks(5);
-    EXPECT_EQ(t->level, nullptr);
+    EXPECT_EQ(t->arena, nullptr);
     EXPECT_EQ(t->keles->parent(), nullptr);
 }
 
@@ -178,7 +178,7 @@ TEST_F(ActorTest, TheWorldStepSetsTheClassChannelsVolumeByTheLatestsDistance) {
     sky(3000, 500);
     hero().setVisible(false);
     auto t = enemy<terrorMc>(3000 - 650, 500);
-    level->terror = t;
+    level->roster[commando::Kind::terror] = t;
     ASSERT_GT(until([this] { return !bullets().empty(); }), 0);
     ticks(1);
     const double d = std::abs(hero().x() - t->x());

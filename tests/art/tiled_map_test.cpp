@@ -144,6 +144,9 @@ const BrokenMap kBrokenMaps[] = {
     {"badFrameProperty", mapWith(R"({"id": 4, "type": "figureMc", "x": 1, "y": 2,
         "properties": [{"name": "frame", "type": "string", "value": "two"}]})"),
      "property \"frame\" must be a frame number"},
+    {"settingOfNoKind", mapWith(R"({"id": 4, "type": "figureMc", "x": 1, "y": 2,
+        "properties": [{"name": "gate", "type": "bool", "value": true}]})"),
+     "property \"gate\" must be text or a number"},
     {"duplicateNames", mapWith(R"({"id": 1, "name": "a", "type": "figureMc", "x": 1, "y": 2},
                 {"id": 2, "name": "a", "type": "figureMc", "x": 1, "y": 2})"),
      "object 2 'a': another object of the layer has the same name"},
@@ -151,5 +154,20 @@ const BrokenMap kBrokenMaps[] = {
 
 INSTANTIATE_TEST_SUITE_P(Faults, BrokenMapTest, ::testing::ValuesIn(kBrokenMaps),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// Properties other than the placement ones are the settings of the symbol's class.
+TEST(TiledMapSettings, OtherPropertiesAreKeptAsTextsAndNumbers) {
+    const auto folder = art_test::scratchFolder();
+    const auto path = art_test::writeFile(folder, "settings.tmj",
+                                          mapWith(R"({"id": 4, "name": "gate", "type": "figureMc",
+        "x": 1, "y": 2, "properties": [{"name": "block", "type": "string", "value": "block_29"},
+        {"name": "lift", "type": "float", "value": 125}, {"name": "frame", "type": "int",
+        "value": 2}]})"));
+    const TiledMap loaded = TiledMap::load(path);
+    const auto& object = loaded.layer("world").objects.at(0);
+    EXPECT_EQ(object.texts, (std::map<std::string, std::string>{{"block", "block_29"}}));
+    EXPECT_EQ(object.numbers, (std::map<std::string, double>{{"lift", 125}}));
+    EXPECT_EQ(object.frame, 2);
+}
 
 }  // namespace

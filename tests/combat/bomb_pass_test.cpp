@@ -28,14 +28,14 @@ TEST_F(BombPassTest, AtRange29NothingHappensNextToTheCommandoAt30ItExplodesWhere
     auto b = bomb(260, 29);
     ticks(1);
     EXPECT_TRUE(lying(b));
-    EXPECT_EQ(level->boom, nullptr);
+    EXPECT_EQ(level->slots.boom, nullptr);
     b->range = 30;
     const double x = b->x(), y = b->y();
     ticks(1);
     EXPECT_FALSE(lying(b));
-    ASSERT_NE(level->boom, nullptr);
-    EXPECT_EQ(level->boom->x(), x);
-    EXPECT_EQ(level->boom->y(), y);
+    ASSERT_NE(level->slots.boom, nullptr);
+    EXPECT_EQ(level->slots.boom->x(), x);
+    EXPECT_EQ(level->slots.boom->y(), y);
     // Its blast kills through the world step, the commando included.
     ticks(1);
     EXPECT_TRUE(level->commando->isDead);
@@ -53,7 +53,7 @@ TEST_F(BombPassTest, TwoBombsDueTogetherGoOffTwoFramesApart) {
     EXPECT_TRUE(lying(second));
     ticks(1);
     EXPECT_FALSE(lying(second));
-    EXPECT_EQ(level->boom->x(), 4000);
+    EXPECT_EQ(level->slots.boom->x(), 4000);
 }
 
 TEST_F(BombPassTest, ABombTouchesNothingOnItsWay) {

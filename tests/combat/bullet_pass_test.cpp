@@ -28,7 +28,7 @@ TEST_P(RangeTest, TwentyFramesEndABulletBeforeAnyTest) {
     auto* barrel = level->myBackground->getChildByName("barrel_1");
     EXPECT_FALSE(inFlight(b));
     EXPECT_EQ(barrel->visible(), !GetParam().barrelBlows);
-    EXPECT_EQ(level->boom != nullptr, GetParam().barrelBlows);
+    EXPECT_EQ(level->slots.boom != nullptr, GetParam().barrelBlows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, RangeTest,
@@ -45,19 +45,19 @@ TEST_F(BulletPassTest, ABarrelBlowsAtItsCentreAndItsBlastRunsThroughTwoEnemies) 
     auto* barrel = level->myBackground->getChildByName("barrel_1");
     EXPECT_FALSE(inFlight(b));
     EXPECT_FALSE(barrel->visible());
-    ASSERT_NE(level->boom, nullptr);
-    EXPECT_EQ(level->boom->x(), 3035);
-    EXPECT_EQ(level->boom->y(), 550);
+    ASSERT_NE(level->slots.boom, nullptr);
+    EXPECT_EQ(level->slots.boom->x(), 3035);
+    EXPECT_EQ(level->slots.boom->y(), 550);
     // The barrel took the bullet: the enemy in it was not shot, and no other effect was made.
     EXPECT_FALSE(near->isDead);
-    EXPECT_EQ(level->kemikEffect, nullptr);
-    EXPECT_EQ(level->kan, nullptr);
+    EXPECT_EQ(level->slots.kemikEffect, nullptr);
+    EXPECT_EQ(level->slots.kan, nullptr);
     EXPECT_EQ(cries(), 0);
     ticks(3);
     EXPECT_TRUE(near->isDead);
     EXPECT_TRUE(next->isDead);
     EXPECT_EQ(level->insContainer->numChildren(), 1);
-    EXPECT_EQ(level->boom->x(), 3110);
+    EXPECT_EQ(level->slots.boom->x(), 3110);
     EXPECT_EQ(blasts(), 3);  // the barrel's, then one per victim
     EXPECT_FALSE(level->commando->isDead);
 }
@@ -71,7 +71,7 @@ TEST_F(BulletPassTest, AnExplodedBarrelLetsBulletsThroughToTheFigureBehind) {
     ticks(1);
     EXPECT_FALSE(inFlight(b));
     EXPECT_TRUE(enemy->isDead);
-    EXPECT_NE(level->kanEffect, nullptr);
+    EXPECT_NE(level->slots.kanEffect, nullptr);
 }
 
 TEST_F(BulletPassTest, ABlockStopsABulletShownOrNotBeforeTheFigureBehindIt) {
@@ -194,8 +194,8 @@ TEST_F(BulletPassTest, AnEnemyBulletKillsTheCommandoAndTheLevelIsLostNextFrame) 
     ticks(1);
     EXPECT_TRUE(level->commando->isDead);
     EXPECT_FALSE(level->commando->visible());
-    ASSERT_NE(level->boom, nullptr);
-    EXPECT_EQ(level->boom->x(), 200);
+    ASSERT_NE(level->slots.boom, nullptr);
+    EXPECT_EQ(level->slots.boom->x(), 200);
     EXPECT_FALSE(level->youLost);
     ticks(1);
     EXPECT_TRUE(level->youLost);
@@ -209,7 +209,7 @@ TEST_F(BulletPassTest, AHiddenFigureTakesNoBulletButAScriptKilledVisibleOneDoes)
     auto b = shot(2000, 500);
     ticks(1);
     EXPECT_TRUE(inFlight(b));
-    EXPECT_EQ(level->kemikEffect, nullptr);
+    EXPECT_EQ(level->slots.kemikEffect, nullptr);
 
     level->youWon = true;  // keeps the dead in insContainer, as after an outcome
     auto marked = spawn("kelAdam", 2400, 540);
@@ -218,7 +218,7 @@ TEST_F(BulletPassTest, AHiddenFigureTakesNoBulletButAScriptKilledVisibleOneDoes)
     auto c = shot(2400, 500);
     ticks(1);
     EXPECT_FALSE(inFlight(c));
-    EXPECT_NE(level->kanEffect, nullptr);
+    EXPECT_NE(level->slots.kanEffect, nullptr);
     EXPECT_FALSE(marked->visible());
 }
 

@@ -67,7 +67,12 @@ class CombatTest : public testing_support::AppWithSavesTest {
     CombatLevel& field(int number, int barrels = 0, int blocks = 1,
                        const CombatLevel::Build& build = {}) {
         LevelConfig config = counts(number == 0 ? 7 : number, barrels, blocks);
-        config.number = number;
+        if (number == 0) {
+            config.number = 0;
+            config.controls = {.jump = commando::JumpKind::twiceNoDust};
+            config.hits = {.plainDeaths = true};
+            config.hooks = {};
+        }
         return make(config, [&](CombatLevel& l) {
             l.add(figure("commando", 200, 540));
             l.add(obstacle("block_1", 0, 600, 6000, 100));

@@ -38,6 +38,20 @@ TEST_F(CombatTraceTest, CountsProjectilesFollowsTheSlotsAndNamesThePanel) {
     EXPECT_EQ(combat()["panel"], "youLoseMc");
 }
 
+TEST_F(CombatTraceTest, EveryBulletInFlightIsListedWithItsPlaceAndRange) {
+    field(1);
+    untilPassesRun();
+    EXPECT_EQ(combat()["bulletList"], nlohmann::json::array());
+    shot(1000, 500, "comBullet", 7);
+    shot(1500, 450, "heliBullet");
+    const auto list = combat()["bulletList"];
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0],
+              (nlohmann::json{{"name", "comBullet"}, {"x", 1000.0}, {"y", 500.0}, {"range", 7}}));
+    EXPECT_EQ(list[1]["name"], "heliBullet");
+    EXPECT_EQ(list[1]["x"], 1500.0);
+}
+
 TEST_F(CombatTraceTest, ALevelWithoutBombsHasNoBombCount) {
     field(2);
     EXPECT_TRUE(combat()["bombs"].is_null());

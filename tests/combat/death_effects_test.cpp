@@ -7,7 +7,7 @@
 namespace combat_testing {
 namespace {
 
-using Slot = pf::ClipPtr Level::*;
+using Slot = pf::ClipPtr commando::EffectSlots::*;
 
 struct Death {
     int level;
@@ -45,7 +45,7 @@ TEST_P(DeathTest, LeavesItsEffect) {
     ticks(1);
     ASSERT_TRUE(f->isDead);
     EXPECT_FALSE(f->visible());
-    const pf::ClipPtr& effect = level.get()->*d.slot;
+    const pf::ClipPtr& effect = level->slots.*d.slot;
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->parent(), level->myBackground.get());
     EXPECT_EQ(effect->x(), f->x() + d.dx);
@@ -53,33 +53,36 @@ TEST_P(DeathTest, LeavesItsEffect) {
     EXPECT_EQ(effect->scaleX(), d.scaleX);
     EXPECT_EQ(cries() - cried, d.cries);
     // No other slot took anything.
-    for (Slot other : {&Level::boom, &Level::kan, &Level::kanEffect, &Level::kemikEffect,
-                       &Level::chainDie, &Level::kilicliDie, &Level::deccalDie, &Level::holo}) {
+    for (Slot other : {&commando::EffectSlots::boom, &commando::EffectSlots::kan,
+                       &commando::EffectSlots::kanEffect, &commando::EffectSlots::kemikEffect,
+                       &commando::EffectSlots::chainDie, &commando::EffectSlots::kilicliDie,
+                       &commando::EffectSlots::deccalDie, &commando::EffectSlots::holo}) {
         if (other != d.slot) {
-            EXPECT_EQ(level.get()->*other, nullptr);
+            EXPECT_EQ(level->slots.*other, nullptr);
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DeathTest,
-    ::testing::Values(Death{1, "chainSaw", true, &Level::chainDie, 0, -50, -1, 1},
-                      Death{1, "deccal", true, &Level::deccalDie, 0, 0, -1, 1},
-                      Death{14, "tank", true, &Level::holo, 300, 320, 1, 1},
-                      Death{1, "tank", true, &Level::boom, 0, 0, 1, 0},
-                      Death{1, "jet", true, &Level::boom, 0, 0, 1, 0},
-                      Death{1, "terror", false, &Level::kemikEffect, 0, 0, 1, 1},
+    ::testing::Values(Death{1, "chainSaw", true, &commando::EffectSlots::chainDie, 0, -50, -1, 1},
+                      Death{1, "deccal", true, &commando::EffectSlots::deccalDie, 0, 0, -1, 1},
+                      Death{14, "tank", true, &commando::EffectSlots::holo, 300, 320, 1, 1},
+                      Death{1, "tank", true, &commando::EffectSlots::boom, 0, 0, 1, 0},
+                      Death{1, "jet", true, &commando::EffectSlots::boom, 0, 0, 1, 0},
+                      Death{1, "terror", false, &commando::EffectSlots::kemikEffect, 0, 0, 1, 1},
                       // kanEffectMc cries too, on its own: two cries at once
-                      Death{1, "kelAdam", false, &Level::kanEffect, 0, 0, 1, 2},
-                      Death{1, "kilicli", false, &Level::kilicliDie, 0, -50, 1, 1},
-                      Death{1, "kilicliSab", false, &Level::kilicliDie, 0, -50, 1, 1},
-                      Death{1, "bomberTerror", false, &Level::boom, 0, 0, 1, 0},
-                      Death{1, "instance7", false, &Level::boom, 0, 0, 1, 0},
+                      Death{1, "kelAdam", false, &commando::EffectSlots::kanEffect, 0, 0, 1, 2},
+                      Death{1, "kilicli", false, &commando::EffectSlots::kilicliDie, 0, -50, 1, 1},
+                      Death{1, "kilicliSab", false, &commando::EffectSlots::kilicliDie, 0, -50, 1,
+                            1},
+                      Death{1, "bomberTerror", false, &commando::EffectSlots::boom, 0, 0, 1, 0},
+                      Death{1, "instance7", false, &commando::EffectSlots::boom, 0, 0, 1, 0},
                       // a name with a no-health effect dies plain when it carries health
-                      Death{1, "terror", true, &Level::boom, 0, 0, 1, 0},
+                      Death{1, "terror", true, &commando::EffectSlots::boom, 0, 0, 1, 0},
                       // the endless mode knows one death only
-                      Death{0, "kilicli", false, &Level::boom, 0, 0, 1, 0},
-                      Death{0, "deccal", true, &Level::boom, 0, 0, 1, 0}),
+                      Death{0, "kilicli", false, &commando::EffectSlots::boom, 0, 0, 1, 0},
+                      Death{0, "deccal", true, &commando::EffectSlots::boom, 0, 0, 1, 0}),
     caseName);
 
 TEST_F(DeathEffectTest, TheRiflemansBonesWearTheHeadHeWore) {
@@ -96,8 +99,8 @@ TEST_F(DeathEffectTest, TheRiflemansBonesWearTheHeadHeWore) {
     untilPassesRun();
     shot(2000, 500);
     ticks(1);
-    ASSERT_NE(level->kemikEffect, nullptr);
-    auto* bones = level->kemikEffect->childAs<pf::Clip>("kafa");
+    ASSERT_NE(level->slots.kemikEffect, nullptr);
+    auto* bones = level->slots.kemikEffect->childAs<pf::Clip>("kafa");
     ASSERT_NE(bones, nullptr);
     EXPECT_EQ(bones->currentFrame(), frames);
     EXPECT_FALSE(bones->isPlaying());
@@ -121,12 +124,12 @@ TEST_F(DeathEffectTest, WoundsThroughAHealthClipThenAKill) {
         EXPECT_FALSE(f->health->isPlaying());
         EXPECT_FALSE(f->isDead);
         EXPECT_TRUE(f->visible());
-        ASSERT_NE(level->kan, nullptr);
-        EXPECT_EQ(level->kan->x(), 2005);
-        EXPECT_EQ(level->kan->y(), 495);
-        EXPECT_EQ(level->kan->scaleX(), -1);
+        ASSERT_NE(level->slots.kan, nullptr);
+        EXPECT_EQ(level->slots.kan->x(), 2005);
+        EXPECT_EQ(level->slots.kan->y(), 495);
+        EXPECT_EQ(level->slots.kan->scaleX(), -1);
         EXPECT_EQ(cries() - cried, 1);
-        EXPECT_EQ(level->boom, nullptr);
+        EXPECT_EQ(level->slots.boom, nullptr);
         ticks(1);  // the frame after a hit has no pass
     }
     const int cried = cries();
@@ -135,7 +138,7 @@ TEST_F(DeathEffectTest, WoundsThroughAHealthClipThenAKill) {
     EXPECT_TRUE(f->isDead);
     EXPECT_FALSE(f->visible());
     EXPECT_EQ(f->health->currentFrame(), 3);
-    ASSERT_NE(level->boom, nullptr);
+    ASSERT_NE(level->slots.boom, nullptr);
     EXPECT_EQ(cries(), cried);  // the plain explosion only sounds
 }
 
@@ -153,19 +156,19 @@ TEST_F(DeathEffectTest, TwoKillsOfAKindInOnePassLeaveTheFirstEffectForGood) {
     shot(2400, 500);
     ticks(1);
     ASSERT_TRUE(a->isDead && b->isDead);
-    ASSERT_NE(level->deccalDie, nullptr);
-    EXPECT_EQ(level->deccalDie->x(), 2400);
+    ASSERT_NE(level->slots.deccalDie, nullptr);
+    EXPECT_EQ(level->slots.deccalDie->x(), 2400);
     pf::DisplayObject* first = nullptr;
     for (const auto& child : level->myBackground->children()) {
         auto* clip = dynamic_cast<pf::Clip*>(child.get());
-        if (clip && clip != level->deccalDie.get() && clip->x() == 2000 && clip->y() == 540 &&
-            clip->totalFrames() == level->deccalDie->totalFrames()) {
+        if (clip && clip != level->slots.deccalDie.get() && clip->x() == 2000 && clip->y() == 540 &&
+            clip->totalFrames() == level->slots.deccalDie->totalFrames()) {
             first = clip;
         }
     }
     ASSERT_NE(first, nullptr);
-    ticks(level->deccalDie->totalFrames() + 2);
-    EXPECT_EQ(level->deccalDie, nullptr);
+    ticks(level->slots.deccalDie->totalFrames() + 2);
+    EXPECT_EQ(level->slots.deccalDie, nullptr);
     EXPECT_EQ(first->parent(), level->myBackground.get());
 }
 

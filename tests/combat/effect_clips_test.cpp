@@ -49,9 +49,9 @@ TEST_F(EffectClipTest, TheWorldStepsBlastsAreExplosionsThatSoundToo) {
     const int before = blasts();
     auto enemy = spawn("terror", 2000, 540);
     ticks(1);
-    level->boom = make("boomMc");
-    level->myBackground->addChild(level->boom);
-    level->boom->setPosition(2000, 500);
+    level->slots.boom = make("boomMc");
+    level->myBackground->addChild(level->slots.boom);
+    level->slots.boom->setPosition(2000, 500);
     ticks(1);
     ASSERT_TRUE(enemy->isDead);
     EXPECT_EQ(blasts(), before + 2);

@@ -22,7 +22,7 @@ class EffectSlotTest : public CombatTest {
     }
 };
 
-using Slot = pf::ClipPtr Level::*;
+using Slot = pf::ClipPtr commando::EffectSlots::*;
 
 struct Named {
     const char* name;
@@ -38,7 +38,7 @@ class WorldSlotTest : public EffectSlotTest, public ::testing::WithParamInterfac
 TEST_P(WorldSlotTest, ClearedInTheFrameItShowsItsLastFrame) {
     field(14);
     ticks(1);
-    pf::ClipPtr& slot = level.get()->*GetParam().slot;
+    pf::ClipPtr& slot = level->slots.*GetParam().slot;
     auto clip = fill(slot, 6, *level->myBackground);
     ticks(4);
     EXPECT_EQ(clip->currentFrame(), 5);
@@ -49,34 +49,36 @@ TEST_P(WorldSlotTest, ClearedInTheFrameItShowsItsLastFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots, WorldSlotTest,
-                         ::testing::Values(Named{"boom", &Level::boom}, Named{"kan", &Level::kan},
-                                           Named{"kanEffect", &Level::kanEffect},
-                                           Named{"kemikEffect", &Level::kemikEffect},
-                                           Named{"chainDie", &Level::chainDie},
-                                           Named{"kilicliDie", &Level::kilicliDie},
-                                           Named{"deccalDie", &Level::deccalDie},
-                                           Named{"qvJump", &Level::qvJump},
-                                           Named{"holo", &Level::holo}));
+                         ::testing::Values(Named{"boom", &commando::EffectSlots::boom},
+                                           Named{"kan", &commando::EffectSlots::kan},
+                                           Named{"kanEffect", &commando::EffectSlots::kanEffect},
+                                           Named{"kemikEffect",
+                                                 &commando::EffectSlots::kemikEffect},
+                                           Named{"chainDie", &commando::EffectSlots::chainDie},
+                                           Named{"kilicliDie", &commando::EffectSlots::kilicliDie},
+                                           Named{"deccalDie", &commando::EffectSlots::deccalDie},
+                                           Named{"qvJump", &commando::EffectSlots::qvJump},
+                                           Named{"holo", &commando::EffectSlots::holo}));
 
 TEST_F(EffectSlotTest, TheMuzzleFlashLeavesWhateverHoldsIt) {
     field(1);
     ticks(1);
     auto marker = std::make_shared<pf::Clip>();
     level->commando->addChild(marker);
-    auto flash = fill(level->spare, 3, *marker);
+    auto flash = fill(level->slots.spare, 3, *marker);
     ticks(2);
-    EXPECT_EQ(level->spare, nullptr);
+    EXPECT_EQ(level->slots.spare, nullptr);
     EXPECT_EQ(flash->parent(), nullptr);
 }
 
 TEST_F(EffectSlotTest, ANewerClipTakesTheSlotAndTheOlderOneStaysPlaying) {
     field(1);
     ticks(1);
-    auto older = fill(level->kan, 6, *level->myBackground);
+    auto older = fill(level->slots.kan, 6, *level->myBackground);
     ticks(2);
-    auto newer = fill(level->kan, 6, *level->myBackground);
+    auto newer = fill(level->slots.kan, 6, *level->myBackground);
     ticks(12);
-    EXPECT_EQ(level->kan, nullptr);
+    EXPECT_EQ(level->slots.kan, nullptr);
     EXPECT_EQ(newer->parent(), nullptr);
     EXPECT_EQ(older->parent(), level->myBackground.get());
     EXPECT_TRUE(older->isPlaying());
@@ -85,25 +87,25 @@ TEST_F(EffectSlotTest, ANewerClipTakesTheSlotAndTheOlderOneStaysPlaying) {
 TEST_F(EffectSlotTest, AOneFrameClipGoesAtTheFirstCleanUp) {
     field(1);
     ticks(1);
-    auto clip = fill(level->kemikEffect, 1, *level->myBackground);
+    auto clip = fill(level->slots.kemikEffect, 1, *level->myBackground);
     ticks(1);
-    EXPECT_EQ(level->kemikEffect, nullptr);
+    EXPECT_EQ(level->slots.kemikEffect, nullptr);
     EXPECT_EQ(clip->parent(), nullptr);
 }
 
 TEST_F(EffectSlotTest, AClipTakenAwayElsewhereIsForgottenAtItsLastFrame) {
     field(1);
     ticks(1);
-    auto clip = fill(level->chainDie, 1, *level->myBackground);
+    auto clip = fill(level->slots.chainDie, 1, *level->myBackground);
     level->myBackground->removeChild(clip.get());
     ticks(1);
-    EXPECT_EQ(level->chainDie, nullptr);
+    EXPECT_EQ(level->slots.chainDie, nullptr);
 }
 
 TEST_F(EffectSlotTest, TheChainsawMansBloodGoesWhenItsInnerClipEnds) {
     field(1);
     ticks(1);
-    pf::ClipPtr& blood = commando::chainSawMc::blood(*level);
+    pf::ClipPtr& blood = commando::chainSawMc::blood(level->actorClasses);
     auto clip = fill(blood, 40, *level->myBackground);
     auto into = std::make_shared<pf::Clip>();
     into->setName("into");
@@ -121,35 +123,35 @@ TEST_F(EffectSlotTest, EffectsStillGoAfterAPanelAppeared) {
     field(1);
     ticks(1);
     level->youLoseScreen();
-    auto clip = fill(level->boom, 3, *level->myBackground);
+    auto clip = fill(level->slots.boom, 3, *level->myBackground);
     ticks(2);
-    EXPECT_EQ(level->boom, nullptr);
+    EXPECT_EQ(level->slots.boom, nullptr);
     EXPECT_EQ(clip->parent(), nullptr);
 }
 
 TEST_F(EffectSlotTest, TheGateSwitchPuffStaysInItsField) {
     field(2);
     ticks(1);
-    auto clip = fill(level->puf, 2, *level->myBackground);
+    auto clip = fill(level->slots.puf, 2, *level->myBackground);
     ticks(5);
-    EXPECT_EQ(level->puf, clip);
+    EXPECT_EQ(level->slots.puf, clip);
 }
 
 // The drawn effects reach their last frame by playing: none stops before it.
 TEST_F(EffectSlotTest, EveryDrawnEffectReachesItsLastFrameAndIsCleared) {
     field(14);
     ticks(1);
-    for (auto [slot, symbol] :
-         std::vector<std::pair<Slot, const char*>>{{&Level::boom, "boomMc"},
-                                                   {&Level::kan, "kanMc"},
-                                                   {&Level::kanEffect, "kanEffectMc"},
-                                                   {&Level::kemikEffect, "kemikEffectMc"},
-                                                   {&Level::chainDie, "chainDieMc"},
-                                                   {&Level::kilicliDie, "kilicliDieMc"},
-                                                   {&Level::deccalDie, "deccalDieMc"},
-                                                   {&Level::holo, "holoMc"}}) {
+    for (auto [slot, symbol] : std::vector<std::pair<Slot, const char*>>{
+             {&commando::EffectSlots::boom, "boomMc"},
+             {&commando::EffectSlots::kan, "kanMc"},
+             {&commando::EffectSlots::kanEffect, "kanEffectMc"},
+             {&commando::EffectSlots::kemikEffect, "kemikEffectMc"},
+             {&commando::EffectSlots::chainDie, "chainDieMc"},
+             {&commando::EffectSlots::kilicliDie, "kilicliDieMc"},
+             {&commando::EffectSlots::deccalDie, "deccalDieMc"},
+             {&commando::EffectSlots::holo, "holoMc"}}) {
         SCOPED_TRACE(symbol);
-        pf::ClipPtr& held = level.get()->*slot;
+        pf::ClipPtr& held = level->slots.*slot;
         held = pf::art::library().create(symbol);
         level->myBackground->addChild(held);
         pf::ClipPtr clip = held;

@@ -272,7 +272,7 @@ TEST_F(OutcomeTest, TheHiddenJoystickTakesNoNewPress) {
     const pf::Point p = middle(*level->joystick);
     app->touchDown(0, p.x, p.y);
     ticks(1);
-    EXPECT_FALSE(level->_isDragging);
+    EXPECT_FALSE(level->controls._isDragging);
     app->touchUp(0, p.x, p.y);
 }
 
@@ -286,12 +286,12 @@ TEST_F(OutcomeTest, LevelFiveCaughtClosesAtOnceWithoutAPanel) {
     });
     level->addEventListener("closeChild", "test",
                             [this](pf::Event&) { sent.push_back("closeChild"); });
-    level->dreska = spawn("dreska", 600, 540);
+    level->roster[commando::Kind::dreska] = spawn("dreska", 600, 540);
     ticks(2);
     const int started = sound->started;
     level->youWinScreen();
     EXPECT_TRUE(level->youWon);
-    EXPECT_EQ(level->dreska->parent(), nullptr);
+    EXPECT_EQ(level->roster[commando::Kind::dreska]->parent(), nullptr);
     EXPECT_EQ(save()->getInt("bolumNo", 0), 6);
     EXPECT_EQ(save()->flushCount(), 1);
     EXPECT_EQ(sent, std::vector<std::string>{"closeChild"});

@@ -78,10 +78,10 @@ TEST_F(ShellRoundTripTest, TryAgainBuildsTheLevelAfresh) {
     }
     ASSERT_NE(again, nullptr);
     EXPECT_FALSE(again->youWon || again->youLost || again->gameClosed);
-    EXPECT_TRUE(again->allowWalking);
+    EXPECT_TRUE(again->controls.allowWalking);
     EXPECT_FALSE(again->commando->isDead);
     EXPECT_TRUE(again->commando->visible());
-    EXPECT_EQ(again->boom, nullptr);
+    EXPECT_EQ(again->slots.boom, nullptr);
     EXPECT_EQ(again->getChildByName("youLoseMc"), nullptr);
     // Every traced field of the level and of its combat as in the same frame of the first
     // load: the load's own frame and two more.

@@ -1,6 +1,8 @@
 // What only some levels shoot at: level 2's gate switches and the helicopter's body.
 #include <gtest/gtest.h>
 
+#include "platform/art/art_error.h"
+#include "runtime/gate_switch.h"
 #include "tests/combat/combat_fixture.h"
 
 namespace combat_testing {
@@ -8,10 +10,17 @@ namespace {
 
 constexpr int kSwitchFrames = 30;
 
-pf::ClipPtr gateSwitch(const std::string& name, double x, int frame) {
-    auto s = obstacle(name, x, 400, 60, 120);
+// A switch of 60 x 120 on the given frame, set to open "gate" as the map sets it.
+std::shared_ptr<commando::GateSwitch> gateSwitch(const std::string& name, int frame) {
+    auto s = std::make_shared<commando::GateSwitch>();
+    s->addChild(box("art", 0, 0, 60, 120));
+    s->setName(name);
     s->setTotalFrames(kSwitchFrames);
     s->gotoAndStop(frame);
+    pf::art::MapObject placed;
+    placed.name = name;
+    placed.texts["gate"] = "gate";
+    s->configure(placed);
     return s;
 }
 
@@ -19,10 +28,9 @@ class SwitchTest : public CombatTest {
   protected:
     pf::Clip& dm1() { return *level->myBackground->childAs<pf::Clip>("dm1"); }
     void withSwitches(int frame) {
-        field(2, 1, 1, [frame](CombatLevel& l) {
-            l.add(gateSwitch("dm1", 2970, frame));
-            l.add(gateSwitch("dm2", 4000, 1));
-        });
+        field(2, 1, 1);
+        level->addProp(gateSwitch("dm1", frame), 2970, 400);
+        level->addProp(gateSwitch("dm2", 1), 4000, 400);
     }
 };
 
@@ -34,11 +42,26 @@ TEST_F(SwitchTest, TheCommandosShotThrowsAnArmedSwitchAndPuffs) {
     EXPECT_FALSE(inFlight(b));
     EXPECT_EQ(dm1().currentFrame(), 21);
     EXPECT_TRUE(dm1().isPlaying());
-    ASSERT_NE(level->puf, nullptr);
-    EXPECT_EQ(level->puf->x(), 2970 + 30 - 30);
-    EXPECT_EQ(level->puf->y(), 400 + 60 - 90);
+    ASSERT_NE(level->slots.puf, nullptr);
+    EXPECT_EQ(level->slots.puf->x(), 2970 + 30 - 30);
+    EXPECT_EQ(level->slots.puf->y(), 400 + 60 - 90);
     EXPECT_TRUE(level->myBackground->getChildByName("barrel_1")->visible());
     EXPECT_EQ(cries() + blasts(), 0);
+}
+
+TEST(GateSwitchSettings, ASwitchWithoutItsGateNamesTheMapObject) {
+    pf::art::MapObject placed;
+    placed.id = 45;
+    placed.name = "dm1";
+    placed.symbol = "gateSwitchMc";
+    commando::GateSwitch lever;
+    try {
+        lever.configure(placed);
+        FAIL() << "configured without its gate";
+    } catch (const pf::art::ArtError& e) {
+        EXPECT_STREQ(e.what(),
+                     "map object 45 'dm1' (gateSwitchMc): needs the text property \"gate\"");
+    }
 }
 
 struct PassedBy {
@@ -59,7 +82,7 @@ TEST_P(SwitchPassTest, AThrownSwitchOrAnEnemyBulletGoesOnToTheBarrel) {
     ticks(1);
     EXPECT_FALSE(inFlight(b));
     EXPECT_FALSE(level->myBackground->getChildByName("barrel_1")->visible());
-    EXPECT_EQ(level->puf, nullptr);
+    EXPECT_EQ(level->slots.puf, nullptr);
     EXPECT_EQ(dm1().currentFrame(), GetParam().frame);
 }
 
@@ -67,8 +90,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, SwitchPassTest,
                          ::testing::Values(PassedBy{21, "comBullet"}, PassedBy{25, "comBullet"},
                                            PassedBy{1, ""}, PassedBy{20, "heliBullet"}));
 
-TEST_F(SwitchTest, OtherLevelsHaveNoSwitches) {
-    field(1, 1, 1, [](CombatLevel& l) { l.add(gateSwitch("dm1", 2970, 20)); });
+TEST_F(SwitchTest, AClipOfTheNameWithoutTheClassIsNoSwitch) {
+    field(2, 1, 1, [](CombatLevel& l) {
+        auto plain = obstacle("dm1", 2970, 400, 60, 120);
+        plain->setTotalFrames(kSwitchFrames);
+        plain->gotoAndStop(20);
+        l.add(plain);
+    });
     untilPassesRun();
     shot(3035, 520);
     ticks(1);
@@ -92,12 +120,14 @@ class HeliTest : public CombatTest {
   protected:
     FigurePtr fly(int number, int frames, int frame) {
         field(number);
-        level->heli = helicopter(2000, 200, frames, frame);
-        level->heliContainer->addChild(level->heli);
-        return level->heli;
+        level->roster[commando::Kind::heli] = helicopter(2000, 200, frames, frame);
+        level->heliContainer->addChild(level->roster[commando::Kind::heli]);
+        return level->roster[commando::Kind::heli];
     }
     pf::Clip& health() {
-        return *level->heli->childAs<pf::Clip>("heliInto")->childAs<pf::Clip>("health");
+        return *level->roster[commando::Kind::heli]
+                    ->childAs<pf::Clip>("heliInto")
+                    ->childAs<pf::Clip>("health");
     }
 };
 
@@ -108,9 +138,9 @@ TEST_F(HeliTest, AHitWoundsAndTheLastFrameBlowsItUp) {
     shot(2010, 210);
     ticks(1);
     EXPECT_EQ(health().currentFrame(), 2);
-    ASSERT_NE(level->kan, nullptr);
-    EXPECT_EQ(level->kan->x(), 2010);
-    EXPECT_EQ(level->kan->scaleX(), -1);
+    ASSERT_NE(level->slots.kan, nullptr);
+    EXPECT_EQ(level->slots.kan->x(), 2010);
+    EXPECT_EQ(level->slots.kan->scaleX(), -1);
     EXPECT_EQ(cries(), 1);
     ticks(1);
     shot(2010, 210, "");  // an enemy's bullet hurts it alike
@@ -122,9 +152,9 @@ TEST_F(HeliTest, AHitWoundsAndTheLastFrameBlowsItUp) {
     EXPECT_TRUE(heli->isDead);
     EXPECT_FALSE(heli->visible());
     EXPECT_EQ(heli->parent(), nullptr);
-    ASSERT_NE(level->boom, nullptr);
-    EXPECT_EQ(level->boom->x(), 2000);
-    EXPECT_EQ(level->boom->y(), 200);
+    ASSERT_NE(level->slots.boom, nullptr);
+    EXPECT_EQ(level->slots.boom->x(), 2000);
+    EXPECT_EQ(level->slots.boom->y(), 200);
     EXPECT_EQ(cries(), 2);
 }
 
@@ -136,7 +166,7 @@ TEST_F(HeliTest, OneMarkedDeadButLeftInItsContainerStillTakesHits) {
     shot(2010, 210);
     ticks(1);
     EXPECT_EQ(heli->parent(), nullptr);
-    EXPECT_NE(level->boom, nullptr);
+    EXPECT_NE(level->slots.boom, nullptr);
 }
 
 struct OwnShot {
@@ -165,8 +195,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, HeliOwnShotTest,
 
 TEST_F(HeliTest, ALevelWithoutTheHelicopterStepLetsBulletsThrough) {
     field(1);
-    level->heli = helicopter(2000, 200, 3, 1);
-    level->myBackground->addChild(level->heli);
+    level->roster[commando::Kind::heli] = helicopter(2000, 200, 3, 1);
+    level->myBackground->addChild(level->roster[commando::Kind::heli]);
     untilPassesRun();
     auto b = shot(2010, 210);
     ticks(1);

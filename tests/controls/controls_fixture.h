@@ -51,11 +51,11 @@ class Player {
     void space() { app_.keyDown(pf::key::space); }
     // The stick's touch lands on the joystick's centre and moves `dx`, `dy` from it.
     void hold(const Level& level, double dx, double dy) {
-        app_.touchDown(kStick, level._startX, level._startY);
-        app_.touchMove(kStick, level._startX + dx, level._startY + dy);
+        app_.touchDown(kStick, level.controls._startX, level.controls._startY);
+        app_.touchMove(kStick, level.controls._startX + dx, level.controls._startY + dy);
     }
     void steer(const Level& level, double dx, double dy) {
-        app_.touchMove(kStick, level._startX + dx, level._startY + dy);
+        app_.touchMove(kStick, level.controls._startX + dx, level.controls._startY + dy);
     }
     void letGo(double x, double y) { app_.touchUp(kStick, x, y); }
 

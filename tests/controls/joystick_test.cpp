@@ -27,9 +27,9 @@ class PressTest : public LevelOneTest, public ::testing::WithParamInterface<Pres
 
 TEST_P(PressTest, APressOnTheJoystickOrItsKnobStartsAHold) {
     const Press& p = GetParam();
-    app->touchDown(kStick, level->_startX + p.dx, level->_startY + p.dy);
+    app->touchDown(kStick, level->controls._startX + p.dx, level->controls._startY + p.dy);
     ticks(1);
-    EXPECT_EQ(level->_isDragging, p.holds);
+    EXPECT_EQ(level->controls._isDragging, p.holds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, PressTest,
@@ -40,11 +40,11 @@ INSTANTIATE_TEST_SUITE_P(Places, PressTest,
 TEST_F(LevelOneTest, AReleaseAnywhereOnTheLevelEndsTheHoldAndTheWalk) {
     player->hold(*level, 200, 0);
     ticks(3);
-    EXPECT_TRUE(level->_isDragging);
+    EXPECT_TRUE(level->controls._isDragging);
     EXPECT_TRUE(hero().isWalking);
     player->letGo(900, 200);  // over the sky, far from the joystick
     ticks(1);
-    EXPECT_FALSE(level->_isDragging);
+    EXPECT_FALSE(level->controls._isDragging);
     EXPECT_FALSE(hero().isWalking);
 }
 
@@ -54,22 +54,22 @@ TEST_F(LevelOneTest, TapsOnTheButtonsDuringAHoldEndNoHold) {
     ticks(3);
     player->tap(*level->shootBut);
     ticks(1);
-    EXPECT_TRUE(level->_isDragging);
+    EXPECT_TRUE(level->controls._isDragging);
     EXPECT_TRUE(hero().isWalking);
     EXPECT_EQ(level->rifleMaxBullet, 19);
-    EXPECT_EQ(level->_angle, 0);
+    EXPECT_EQ(level->controls._angle, 0);
 
     player->tap(*level->jumpBut);
     ticks(1);
-    EXPECT_TRUE(level->_isDragging);
-    EXPECT_EQ(level->jumpSay, 1);
-    EXPECT_EQ(level->_angle, 0);
+    EXPECT_TRUE(level->controls._isDragging);
+    EXPECT_EQ(level->controls.jumpSay, 1);
+    EXPECT_EQ(level->controls._angle, 0);
 
     // The stick's own touch let go over a button ends the hold like any release.
     const pf::Point on = onStage(*level->shootBut);
     player->letGo(on.x, on.y);
     ticks(1);
-    EXPECT_FALSE(level->_isDragging);
+    EXPECT_FALSE(level->controls._isDragging);
     EXPECT_FALSE(hero().isWalking);
 }
 
@@ -93,7 +93,7 @@ TEST_F(LevelOneTest, LetGoTheKnobAndTheAimHalveEachFrameAndTheArmDropsAtOnce) {
         ticks(1);
         aim /= 2;
         EXPECT_EQ(knob->x(), expected);
-        EXPECT_DOUBLE_EQ(level->_xSpeed, -expected);
+        EXPECT_DOUBLE_EQ(level->controls._xSpeed, -expected);
         EXPECT_DOUBLE_EQ(level->rifle->rotation(), aim);
         EXPECT_EQ(kol->rotation(), 0);
         EXPECT_EQ(level->joystick->rotation(), 18);
@@ -114,7 +114,7 @@ TEST_P(FacingTest, TheAngleTurnsHim) {
     const pf::Point p = towards(f.angle);
     player->hold(*level, p.x, p.y);
     ticks(1);
-    EXPECT_EQ(level->_angle, f.angle);
+    EXPECT_EQ(level->controls._angle, f.angle);
     EXPECT_EQ(hero().scaleX(), f.after);
 }
 
@@ -129,7 +129,7 @@ TEST_F(LevelOneTest, ThePointerOnTheCentreFacesRightAndMovesNobody) {
     const double x = hero().x();
     player->hold(*level, 0, 0);
     ticks(2);
-    EXPECT_EQ(level->_angle, 0);
+    EXPECT_EQ(level->controls._angle, 0);
     EXPECT_EQ(level->joystick->getChildByName("knob")->x(), 0);
     EXPECT_EQ(hero().scaleX(), 1);
     EXPECT_EQ(hero().x(), x);
@@ -162,7 +162,7 @@ class WalkTest : public LevelOneTest, public ::testing::WithParamInterface<Walk>
 
 TEST_P(WalkTest, FifteenAFrameWithTheWorldScrolledUnderHim) {
     const Walk& w = GetParam();
-    const double right = level->myBackgroundFirstWidth;
+    const double right = level->controls.myBackgroundFirstWidth;
     auto at = [&](double v) { return w.fromRightEnd ? right + v : v; };
     hero().setX(at(w.from));
     settle();
@@ -201,7 +201,7 @@ struct AimStep {
 // arm keeps the value it took in the first frame past it, following again a frame after the
 // aim is back. Aiming up never reaches the upper limit.
 TEST_F(LevelOneTest, AimLimitsHoldTheRifleAndStopTheArm) {
-    level->allowWalking = false;  // aim only
+    level->controls.allowWalking = false;  // aim only
     const AimStep steps[] = {
         {18, 8.8656, 8.8656, true},       {60, 20, 25.2441, false},
         {72, 20, 25.2441, false},         {18, 8.8656, 25.2441, true},
@@ -216,15 +216,15 @@ TEST_F(LevelOneTest, AimLimitsHoldTheRifleAndStopTheArm) {
         player->steer(*level, p.x, p.y);
         ticks(1);
         SCOPED_TRACE(s.angle);
-        EXPECT_EQ(level->_angle, s.angle);
+        EXPECT_EQ(level->controls._angle, s.angle);
         EXPECT_NEAR(level->rifle->rotation(), s.rifle, 1e-3);
         EXPECT_NEAR(kol->rotation(), s.kol, 1e-3);
-        EXPECT_EQ(level->kolAllow_commando, s.kolAllow);
+        EXPECT_EQ(level->controls.kolAllow_commando, s.kolAllow);
     }
 }
 
 TEST_F(LevelOneTest, WithoutWalkingAHoldTurnsAndAimsButMovesNobody) {
-    level->allowWalking = false;
+    level->controls.allowWalking = false;
     hero().isWalking = true;
     const double x = hero().x();
     const double world = level->myBackground->x();
@@ -245,12 +245,12 @@ TEST_F(ControlsFixtureTest, AReleaseOverNothingOfTheLevelKeepsTheHold) {
     ticks(2);
     player->letGo(800, 100);  // no clip of this level there
     ticks(1);
-    EXPECT_TRUE(level->_isDragging);
+    EXPECT_TRUE(level->controls._isDragging);
     // A later press and release over the floor reaches the level.
     app->touchDown(kStick, 800, 800);
     app->touchUp(kStick, 800, 800);
     ticks(1);
-    EXPECT_FALSE(level->_isDragging);
+    EXPECT_FALSE(level->controls._isDragging);
 }
 
 struct Anchor {
@@ -266,14 +266,15 @@ TEST_P(AnchorTest, TheScrollHoldsHimAtTheLevelsAnchor) {
     build(a.level);
     hero().setX(2000);
     ticks(2);
-    level->commandoPoint = {-1, -1};
+    level->controls.commandoPoint = {-1, -1};
     player->hold(*level, 300, 0);
     ticks(5);
     EXPECT_EQ(onStage(hero()).x, a.anchor + 15);
     if (a.storesPoint) {
-        EXPECT_EQ(level->commandoPoint.x, a.anchor + 15);  // as he stood before the last step
+        EXPECT_EQ(level->controls.commandoPoint.x,
+                  a.anchor + 15);  // as he stood before the last step
     } else {
-        EXPECT_EQ(level->commandoPoint.x, -1);
+        EXPECT_EQ(level->controls.commandoPoint.x, -1);
     }
 }
 
@@ -295,7 +296,7 @@ class WholeAimTest : public ControlsFixtureTest, public ::testing::WithParamInte
 // Level 11 shows whole degrees; the limit sees the rounded aim.
 TEST_P(WholeAimTest, LevelElevenRoundsTheAimBeforeTheLimit) {
     build(11);
-    level->allowWalking = false;
+    level->controls.allowWalking = false;
     const pf::Point p = towards(60, GetParam().distance);
     player->hold(*level, p.x, p.y);
     ticks(2);
@@ -316,13 +317,13 @@ TEST_F(ControlsFixtureTest, WhileJoyAllowIsOffAHeldJoystickSpringsBack) {
     auto* knob = level->joystick->getChildByName("knob");
     ASSERT_EQ(knob->x(), 30);
     hero().isWalking = true;
-    level->joyAllow = false;
+    level->controls.joyAllow = false;
     const double x = hero().x();
     ticks(1);
     EXPECT_EQ(knob->x(), 15);
     EXPECT_EQ(hero().x(), x);
     EXPECT_TRUE(hero().isWalking);
-    EXPECT_TRUE(level->_isDragging);
+    EXPECT_TRUE(level->controls._isDragging);
     level->joyAllowFunc();
     ticks(1);
     EXPECT_EQ(knob->x(), 30);

@@ -15,15 +15,15 @@ TEST_F(LevelOneTest, TwoTapsBetweenTheSameTwoFramesRiseOnceAndSpendBothJumps) {
     player->tap(*level->jumpBut);
     player->tap(*level->jumpBut);
     ticks(1);
-    EXPECT_EQ(level->jumpSay, 2);
+    EXPECT_EQ(level->controls.jumpSay, 2);
     EXPECT_FALSE(hero().jumpIzin);
     EXPECT_EQ(playing(*sound, kJumpSound), 2);
     // One dust, at his feet as he took off, on top of the world.
     EXPECT_EQ(level->myBackground->numChildren(), before + 1);
-    ASSERT_NE(level->qvJump, nullptr);
-    EXPECT_EQ(level->myBackground->getChildAt(before), level->qvJump.get());
-    EXPECT_EQ(level->qvJump->x(), x);
-    EXPECT_EQ(level->qvJump->y(), y + 100);
+    ASSERT_NE(level->slots.qvJump, nullptr);
+    EXPECT_EQ(level->myBackground->getChildAt(before), level->slots.qvJump.get());
+    EXPECT_EQ(level->slots.qvJump->x(), x);
+    EXPECT_EQ(level->slots.qvJump->y(), y + 100);
 
     double top = hero().y();
     for (int i = 0; i < 20; ++i) {
@@ -57,14 +57,14 @@ TEST_F(LevelOneTest, AThirdJumpInTheAirDoesNothingAndTheJumpsComeBackOnLanding) 
     ticks(4);
     player->space();  // during the first rise: the second jump
     ticks(4);
-    EXPECT_EQ(level->jumpSay, 2);
+    EXPECT_EQ(level->controls.jumpSay, 2);
     const int sounds = sound->started;
     const int children = level->myBackground->numChildren();
     player->tap(*level->jumpBut);
     player->space();
     ticks(1);
     EXPECT_EQ(sound->started, sounds);
-    EXPECT_EQ(level->jumpSay, 2);
+    EXPECT_EQ(level->controls.jumpSay, 2);
     EXPECT_EQ(level->myBackground->numChildren(), children);
 
     // Two rises of 200 from where each began, the second from higher up.
@@ -80,17 +80,17 @@ TEST_F(LevelOneTest, AThirdJumpInTheAirDoesNothingAndTheJumpsComeBackOnLanding) 
     // Given back in the frame he lands, not before.
     EXPECT_EQ(hero().gravity, 0);
     EXPECT_EQ(hero().y(), ground);
-    EXPECT_EQ(level->jumpSay, 0);
+    EXPECT_EQ(level->controls.jumpSay, 0);
 }
 
 TEST_F(LevelOneTest, OneJumpKeepsItsCountUntilHeStandsAgain) {
     player->tap(*level->jumpBut);
     ticks(16);  // the rise is over, he falls
     EXPECT_GT(hero().gravity, 0);
-    EXPECT_EQ(level->jumpSay, 1);
+    EXPECT_EQ(level->controls.jumpSay, 1);
     EXPECT_TRUE(hero().jumpIzin);
     settle();
-    EXPECT_EQ(level->jumpSay, 0);
+    EXPECT_EQ(level->controls.jumpSay, 0);
 }
 
 TEST_F(LevelOneTest, WalkingOffALedgeLeavesBothJumpsForTheAir) {
@@ -112,16 +112,16 @@ TEST_F(LevelOneTest, WalkingOffALedgeLeavesBothJumpsForTheAir) {
     EXPECT_GT(hero().x(), x);
 
     EXPECT_TRUE(hero().jumpIzin);
-    EXPECT_EQ(level->jumpSay, 0);
+    EXPECT_EQ(level->controls.jumpSay, 0);
     const double y = hero().y();
     player->tap(*level->jumpBut);
     ticks(1);
-    EXPECT_EQ(level->jumpSay, 1);
-    ASSERT_NE(level->qvJump, nullptr);
-    EXPECT_EQ(level->qvJump->y(), y + 100);  // in mid-air
+    EXPECT_EQ(level->controls.jumpSay, 1);
+    ASSERT_NE(level->slots.qvJump, nullptr);
+    EXPECT_EQ(level->slots.qvJump->y(), y + 100);  // in mid-air
     player->tap(*level->jumpBut);
     ticks(1);
-    EXPECT_EQ(level->jumpSay, 2);
+    EXPECT_EQ(level->controls.jumpSay, 2);
     EXPECT_FALSE(hero().jumpIzin);
 }
 
@@ -135,7 +135,7 @@ class SpaceKeyTest : public LevelOneTest, public ::testing::WithParamInterface<K
 TEST_P(SpaceKeyTest, OnlyTheSpaceKeyJumps) {
     app->keyDown(GetParam().code);
     ticks(1);
-    EXPECT_EQ(level->jumpSay, GetParam().jumps ? 1 : 0);
+    EXPECT_EQ(level->controls.jumpSay, GetParam().jumps ? 1 : 0);
     EXPECT_EQ(playing(*sound, kJumpSound), GetParam().jumps ? 1 : 0);
 }
 
@@ -147,10 +147,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, SpaceKeyTest,
 TEST_F(LevelOneTest, RepeatsOfAHeldSpaceKeyJumpAnewAfterTheReArm) {
     int jumps = 0;
     for (int frame = 0; frame < 150; ++frame) {
-        const int said = level->jumpSay;
+        const int said = level->controls.jumpSay;
         player->space();
         ticks(1);
-        jumps += level->jumpSay > said;
+        jumps += level->controls.jumpSay > said;
     }
     EXPECT_GE(jumps, 6);  // two in each of several flights
 }
@@ -162,50 +162,64 @@ TEST_F(LevelOneTest, AHiddenJumpButtonTakesNoTapsWhileTheSpaceKeyStillJumps) {
     hero().isDead = true;
     player->tap(*level->jumpBut);
     ticks(1);
-    EXPECT_EQ(level->jumpSay, 0);
+    EXPECT_EQ(level->controls.jumpSay, 0);
     player->space();
     ticks(1);
-    EXPECT_EQ(level->jumpSay, 1);
+    EXPECT_EQ(level->controls.jumpSay, 1);
 }
 
-TEST_F(ControlsFixtureTest, LevelFourDustsEveryJumpAndTheFirstTwice) {
-    build(4);
-    const double y = hero().y();
-    const int before = level->myBackground->numChildren();
-    player->tap(*level->jumpBut);
-    player->tap(*level->jumpBut);
-    ticks(1);
-    EXPECT_EQ(level->jumpSay, 2);
-    ASSERT_EQ(level->myBackground->numChildren(), before + 3);
-    EXPECT_EQ(level->qvJump.get(), level->myBackground->getChildAt(before + 2));
-    for (int i = before; i < before + 3; ++i) {
-        EXPECT_EQ(level->myBackground->getChildAt(i)->y(), y + 100) << i;
-    }
+// How each level jumps: two taps in one frame, then the space key once he stands again.
+struct JumpRow {
+    int level;
+    bool spaceJumps;
+    // After the two taps: the counter, the dust clips at his feet, the jump sounds.
+    int jumpSay;
+    int dust;
+    int sounds;
+};
+
+void PrintTo(const JumpRow& r, std::ostream* os) {
+    *os << "level " << r.level;
 }
 
-TEST_F(ControlsFixtureTest, LevelFiveJumpsOnceFromTheButtonOnly) {
-    build(5);
+class JumpKindTest : public ControlsFixtureTest, public ::testing::WithParamInterface<JumpRow> {};
+
+TEST_P(JumpKindTest, TapsSpaceAndDustAsTheLevelJumps) {
+    const JumpRow r = GetParam();
+    build(r.level);
     const double ground = hero().y();
     const int before = level->myBackground->numChildren();
-    player->space();
-    ticks(1);
-    EXPECT_TRUE(hero().jumpIzin);
-    EXPECT_EQ(playing(*sound, kJumpSound), 0);
-
+    const int soundsBefore = sound->started;
     player->tap(*level->jumpBut);
-    ticks(3);
+    player->tap(*level->jumpBut);
+    ticks(1);
+    EXPECT_EQ(level->controls.jumpSay, r.jumpSay);
     EXPECT_FALSE(hero().jumpIzin);
-    EXPECT_LT(hero().y(), ground);
-    player->tap(*level->jumpBut);
-    ticks(1);
-    EXPECT_EQ(playing(*sound, kJumpSound), 1);
-    EXPECT_EQ(level->myBackground->numChildren(), before);  // no dust
-    EXPECT_EQ(level->jumpSay, 0);
+    EXPECT_EQ(sound->started - soundsBefore, r.sounds);
+    ASSERT_EQ(level->myBackground->numChildren(), before + r.dust);
+    for (int i = before; i < before + r.dust; ++i) {
+        EXPECT_EQ(level->myBackground->getChildAt(i)->y(), ground + 100) << i;
+    }
+    if (r.dust > 0) {
+        EXPECT_EQ(level->slots.qvJump.get(), level->myBackground->getChildAt(before + r.dust - 1));
+    }
 
-    for (int i = 0; i < 120 && !hero().jumpIzin; ++i) ticks(1);
+    // Standing again, he may jump again with a fresh count, from the space key too where it
+    // jumps.
+    for (int i = 0; i < 200 && !(hero().jumpIzin && hero().y() == ground); ++i) ticks(1);
     EXPECT_TRUE(hero().jumpIzin);
     EXPECT_EQ(hero().y(), ground);
+    EXPECT_EQ(level->controls.jumpSay, 0);
+    player->space();
+    ticks(3);
+    EXPECT_EQ(hero().y() < ground, r.spaceJumps);
 }
+
+// Level 4 dusts every jump and the first twice; level 5 jumps once, from the button only,
+// without dust or counter.
+INSTANTIATE_TEST_SUITE_P(Levels, JumpKindTest,
+                         ::testing::Values(JumpRow{1, true, 2, 1, 2}, JumpRow{4, true, 2, 3, 2},
+                                           JumpRow{5, false, 0, 0, 1}));
 
 }  // namespace
 }  // namespace controls_testing

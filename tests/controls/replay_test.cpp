@@ -4,13 +4,12 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/headless_run.h"
 #include "platform/script_input.h"
 #include "tests/runtime/module_fixture.h"
+#include "tests/support/traced_run.h"
 
 namespace controls_testing {
 namespace {
@@ -21,19 +20,11 @@ const char* const kReplay =
 class ReplayTest : public runtime_testing::ModuleTest {
   protected:
     // A fresh app and module each time, as a new start of the game.
-    std::vector<std::string> replay(const std::vector<pf::ScriptEvent>& input) {
+    std::vector<nlohmann::json> replay(const std::vector<pf::ScriptEvent>& input) {
         TearDown();
         SetUp();
         EXPECT_TRUE(open("bolum_01")) << loadError;
-        std::stringstream out;
-        pf::HeadlessRun run;
-        run.frames = 150;
-        run.input = input;
-        run.trace = &out;
-        pf::runHeadless(*app, run);
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(out, line);) lines.push_back(line);
-        return lines;
+        return testing_support::tracedRun(*app, 150, input);
     }
 };
 
@@ -50,7 +41,7 @@ TEST_F(ReplayTest, TheSameInputTwiceGivesTheSameTrace) {
     bool held = false, turned = false;
     int jumps = 0, fewestShots = 20, mostBullets = 0;
     for (const auto& line : first) {
-        const auto c = nlohmann::json::parse(line).at("controls");
+        const auto& c = line.at("controls");
         held = held || c.at("_isDragging").get<bool>();
         turned = turned || c.at("facing").get<double>() < 0;
         jumps = std::max(jumps, c.at("jumpSay").get<int>());
@@ -65,7 +56,7 @@ TEST_F(ReplayTest, TheSameInputTwiceGivesTheSameTrace) {
     EXPECT_EQ(jumps, 2);
     EXPECT_EQ(fewestShots, 14);
     EXPECT_GE(mostBullets, 2);
-    EXPECT_EQ(nlohmann::json::parse(first.back()).at("controls").at("_isDragging"), false);
+    EXPECT_EQ(first.back().at("controls").at("_isDragging"), false);
 }
 
 }  // namespace

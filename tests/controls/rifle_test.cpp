@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Facings, ShotTest, ::testing::Values(Shot{1}, Shot{-1})
 // The marker is moved before the joystick aims, so a tap in the next gap leaves from where
 // the previous aim put it, along the new aim.
 TEST_F(RifleTest, AShotAfterTheAimChangedLeavesFromTheLastFramesMarker) {
-    level->allowWalking = false;
+    level->controls.allowWalking = false;
     for (double facing : {1.0, -1.0}) {
         SCOPED_TRACE(facing);
         player->hold(*level, facing * 100, 0);
@@ -101,8 +101,8 @@ TEST_F(RifleTest, AShotAfterTheAimChangedLeavesFromTheLastFramesMarker) {
         EXPECT_NEAR(bullet.x(), hero().x() + facing * (before.x + std::cos(a) * 40), 1e-9);
         EXPECT_NEAR(bullet.y(), hero().y() + before.y + std::sin(a) * 40, 1e-9);
         EXPECT_EQ(bullet.rotation(), facing * aim);
-        EXPECT_EQ(level->spare->rotation(), aim);
-        EXPECT_EQ(level->spare->parent(), level->riflePoint.get());
+        EXPECT_EQ(level->slots.spare->rotation(), aim);
+        EXPECT_EQ(level->slots.spare->parent(), level->riflePoint.get());
         // Now the marker has followed.
         EXPECT_NEAR(level->riflePoint->x(), -25 + std::cos(a) * 173, 1e-9);
         EXPECT_NEAR(level->riflePoint->y(), 25 + std::sin(a) * 173, 1e-9);
@@ -166,7 +166,7 @@ TEST_F(RifleTest, TwoQuickShotsLeaveTheFirstFlashOnTheMarker) {
     EXPECT_EQ(level->rifleMaxBullet, 18);
     EXPECT_EQ(playing(*sound, kShotSound), 2);
     ASSERT_EQ(level->riflePoint->numChildren(), 2);
-    EXPECT_EQ(level->riflePoint->getChildAt(1), level->spare.get());
+    EXPECT_EQ(level->riflePoint->getChildAt(1), level->slots.spare.get());
 }
 
 TEST_F(ControlsFixtureTest, LevelFivesShootButtonOnlyClicks) {
@@ -175,9 +175,9 @@ TEST_F(ControlsFixtureTest, LevelFivesShootButtonOnlyClicks) {
     player->tap(*level->shootBut);
     ticks(1);
     EXPECT_EQ(playing(*sound, kClickSound), 1);
-    EXPECT_TRUE(level->commandoSoundChannel->playing());
+    EXPECT_TRUE(level->sounds.commandoSoundChannel->playing());
     EXPECT_EQ(level->rifleMaxBullet, 20);
-    EXPECT_EQ(level->spare, nullptr);
+    EXPECT_EQ(level->slots.spare, nullptr);
     EXPECT_EQ(level->riflePoint->numChildren(), 0);
     EXPECT_EQ(level->rifle->currentFrame(), frame + 1);  // left playing as it was
 }

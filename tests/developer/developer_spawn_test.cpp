@@ -37,9 +37,9 @@ TEST_F(DeveloperSpawnTest, EachKeySpawnsItsKindAheadOfTheCommando) {
     }
     app->keyDown('h');
     ticks(1);
-    ASSERT_TRUE(level->heli);
-    EXPECT_TRUE(level->heliContainer->contains(level->heli.get()));
-    EXPECT_GT(level->terror->x(), level->commando->x());
+    ASSERT_TRUE(level->roster[commando::Kind::heli]);
+    EXPECT_TRUE(level->heliContainer->contains(level->roster[commando::Kind::heli].get()));
+    EXPECT_GT(level->roster[commando::Kind::terror]->x(), level->commando->x());
 }
 
 TEST_F(DeveloperSpawnTest, KeysDoNothingForPlayers) {

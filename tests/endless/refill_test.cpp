@@ -28,7 +28,7 @@ class RefillTest : public EndlessTest {
   protected:
     // The start set but the bald gunman, the one farthest from the commando, taken out.
     Figure* leaveOne() {
-        Figure* kept = level->kelAdam.get();
+        Figure* kept = level->roster[Kind::kelAdam].get();
         for (Figure* f : enemies()) {
             if (f != kept) shoot(*f);
         }
@@ -53,7 +53,7 @@ TEST_F(RefillTest, NothingIsDrawnUntilOneEnemyIsLeftThenOneDrawAFrame) {
     ASSERT_EQ(figures(), 5);
     EXPECT_EQ(level->insContainer->getChildAt(0), level->commando.get());
     // One at a time, nearest the commando first: no draw while two or more are left.
-    for (Figure* f : {level->chainSaw.get(), level->terror.get()}) {
+    for (Figure* f : {level->roster[Kind::chainSaw].get(), level->roster[Kind::terror].get()}) {
         shoot(*f);
         ticks(1);
         EXPECT_EQ(draws(), 0);
@@ -75,7 +75,7 @@ TEST_F(RefillTest, NothingIsDrawnUntilOneEnemyIsLeftThenOneDrawAFrame) {
     const int kind = spawner["lastKind"].get<int>();
     Figure* dropped = newest();
     EXPECT_EQ(dropped->name(), kKinds.at(kind).tag);
-    EXPECT_EQ(level->roster(kKinds.at(kind).kind).get(), dropped);
+    EXPECT_EQ(level->roster[kKinds.at(kind).kind].get(), dropped);
     EXPECT_EQ(dropped->x(), spawner["lastX"].get<int>());
     EXPECT_EQ(dropped->y(), -300);
     EXPECT_EQ(spawner["spawns"].get<int>(), 1);

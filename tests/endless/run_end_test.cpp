@@ -16,7 +16,7 @@ class RunEndTest : public EndlessTest {
 };
 
 TEST_F(RunEndTest, TheCommandosDeathEndsTheRunWithTheScorePanel) {
-    shoot(*level->chainSaw);
+    shoot(*level->roster[commando::Kind::chainSaw]);
     ticks(1);
     ASSERT_EQ(score(), 10);
     const int flushed = flushes();
@@ -29,7 +29,7 @@ TEST_F(RunEndTest, TheCommandosDeathEndsTheRunWithTheScorePanel) {
     EXPECT_EQ(flushes(), flushed + 1);
     EXPECT_TRUE(level->youWon);
     EXPECT_FALSE(level->youLost);
-    EXPECT_FALSE(level->allowWalking);
+    EXPECT_FALSE(level->controls.allowWalking);
     ASSERT_NE(panel(), nullptr);
     EXPECT_EQ(panelNumber("scoreText"), "10");
     EXPECT_EQ(panelNumber("bestText"), "10");
@@ -59,7 +59,7 @@ TEST_F(RunEndTest, EnemiesRemovedAfterTheCommandoInTheSamePassStillScore) {
     // The commando at 0; the one behind him moves into his place and is passed over, the
     // one two behind him is stepped and taken out.
     auto* twoBehind = dynamic_cast<Figure*>(level->insContainer->getChildAt(2));
-    ASSERT_EQ(twoBehind, level->kelAdam.get());
+    ASSERT_EQ(twoBehind, level->roster[commando::Kind::kelAdam].get());
     shoot(*level->commando);
     shoot(*twoBehind);
     ticks(1);
@@ -90,7 +90,7 @@ class LowRunTest : public RunEndTest {
 };
 
 TEST_F(LowRunTest, ARunBelowTheBestLeavesTheBestAlone) {
-    shoot(*level->chainSaw);
+    shoot(*level->roster[commando::Kind::chainSaw]);
     ticks(1);
     shoot(*level->commando);
     ticks(2);

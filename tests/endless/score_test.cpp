@@ -75,7 +75,8 @@ TEST_F(ScoreTest, EachRemovalAddsItsKindsPointsAndFlushes) {
 // Dropped left of the world's edge, a figure falls, is marked dead below 1660 without being
 // hidden, and is taken out and scored in the next pass, without a shot.
 TEST_F(ScoreTest, AFallOutOfTheWorldScores) {
-    shoot(*level->chainSaw);  // he would reach the commando first and end the run
+    shoot(*level->roster[commando::Kind::chainSaw]);  // he would reach the commando first and end
+                                                      // the run
     ticks(1);
     const int64_t before = score();
     FigurePtr f = make<commando::bomberTerrorMc>();

@@ -18,7 +18,7 @@ class EndlessFromShellTest : public testing_support::ShellSessionTest {
         if (!level) return nullptr;
         EXPECT_EQ(app->modules().back()->name(), "endless_1");
         EXPECT_TRUE(traced().contains("endless"));
-        level->chainSaw->isDead = true;
+        level->roster[commando::Kind::chainSaw]->isDead = true;
         ticks(1);
         level->commando->isDead = true;
         ticks(1);

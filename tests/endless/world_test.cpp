@@ -44,7 +44,7 @@ TEST_F(WorldTest, RecordMapAndContainersOfTheRun) {
     EXPECT_EQ(level->bombContainer->name(), "bombContainer");
     EXPECT_EQ(level->heliContainer, nullptr);
     EXPECT_EQ(level->splashContainer, nullptr);
-    EXPECT_EQ(level->myBackgroundFirstWidth, 6000);
+    EXPECT_EQ(level->controls.myBackgroundFirstWidth, 6000);
 
     for (const char* plate : {"scoreText", "bestText"}) {
         EXPECT_EQ(shown(plate), "0") << plate;
@@ -60,16 +60,17 @@ TEST_F(WorldTest, TheStartSetIsLevelSevensFirstWave) {
         EXPECT_EQ(level->insContainer->getChildAt(i)->name(), names[i]) << i;
     }
     // The second rifleman replaced the first in the roster.
-    EXPECT_EQ(level->terror.get(), level->insContainer->getChildAt(3));
-    EXPECT_EQ(level->kelAdam.get(), level->insContainer->getChildAt(2));
-    EXPECT_EQ(level->chainSaw.get(), level->insContainer->getChildAt(4));
+    EXPECT_EQ(level->roster[commando::Kind::terror].get(), level->insContainer->getChildAt(3));
+    EXPECT_EQ(level->roster[commando::Kind::kelAdam].get(), level->insContainer->getChildAt(2));
+    EXPECT_EQ(level->roster[commando::Kind::chainSaw].get(), level->insContainer->getChildAt(4));
     EXPECT_EQ(level->scenario.liveSteps(), (std::vector<std::string>{"refill_1"}));
 }
 
 // A figure dropped from 300 above the world lands wherever it comes down over the world,
 // and falls out of it left of the edge, as the spawner's drops do.
 TEST_F(WorldTest, EveryDropOverTheWorldLandsAndOnlyDropsLeftOfItFall) {
-    shoot(*level->chainSaw);  // he would be at the commando before the drops land
+    shoot(*level->roster[commando::Kind::chainSaw]);  // he would be at the commando before the
+                                                      // drops land
     std::vector<std::shared_ptr<Figure>> landing;
     for (double x = 0; x < level->myBackground->width() - 100; x += 100) {
         landing.push_back(drop(x, -300));
@@ -84,14 +85,14 @@ TEST_F(WorldTest, EveryDropOverTheWorldLandsAndOnlyDropsLeftOfItFall) {
 }
 
 TEST_F(WorldTest, AJumpLeavesNoDust) {
-    shoot(*level->chainSaw);
+    shoot(*level->roster[commando::Kind::chainSaw]);
     ticks(60);  // he stands on the floor
     ASSERT_EQ(level->commando->gravity, 0);
     const int children = level->myBackground->numChildren();
     tap(*level->jumpBut);
     ticks(1);
-    EXPECT_EQ(level->jumpSay, 1);
-    EXPECT_EQ(level->qvJump, nullptr);
+    EXPECT_EQ(level->controls.jumpSay, 1);
+    EXPECT_EQ(level->slots.qvJump, nullptr);
     EXPECT_EQ(level->myBackground->numChildren(), children);
 }
 

@@ -21,7 +21,7 @@ class BlastTest : public LevelTest {
     // What the bullet pass does after the world step: a new blast on top of the world.
     void explodeAt(const pf::ClipPtr& clip) {
         level->myBackground->addChild(clip);
-        level->boom = clip;
+        level->slots.boom = clip;
     }
     // The extent of an explosion around its origin over frames first..last.
     static pf::Rect boomReach(int first, int last) {
@@ -51,7 +51,7 @@ TEST_P(BlastFrameTest, KillsInItsFirstFiveFramesOnly) {
     ticks(1);
     EXPECT_EQ(enemy->isDead, GetParam().kills);
     EXPECT_EQ(enemy->visible(), !GetParam().kills);
-    EXPECT_EQ(level->boom != old, GetParam().kills);
+    EXPECT_EQ(level->slots.boom != old, GetParam().kills);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, BlastFrameTest,
@@ -66,10 +66,10 @@ TEST_F(BlastTest, AVictimIsHiddenBlastedAtItsOriginAndTakenOut) {
     ASSERT_TRUE(enemy->isDead);
     EXPECT_FALSE(enemy->visible());
     EXPECT_EQ(enemy->parent(), nullptr);
-    EXPECT_EQ(level->boom->x(), 2000);
-    EXPECT_EQ(level->boom->y(), 540);
-    EXPECT_EQ(level->boom->currentFrame(), 1);
-    EXPECT_EQ(level->myBackground->getChildIndex(level->boom.get()),
+    EXPECT_EQ(level->slots.boom->x(), 2000);
+    EXPECT_EQ(level->slots.boom->y(), 540);
+    EXPECT_EQ(level->slots.boom->currentFrame(), 1);
+    EXPECT_EQ(level->myBackground->getChildIndex(level->slots.boom.get()),
               level->myBackground->numChildren() - 1);
     EXPECT_FALSE(level->youLost);
 }
@@ -83,7 +83,7 @@ TEST_F(BlastTest, AHiddenFigureIsNeitherKilledAgainNorASourceOfBlasts) {
     explodeAt(barrelBlast);
     ticks(1);
     EXPECT_FALSE(enemy->isDead);
-    EXPECT_EQ(level->boom, barrelBlast);
+    EXPECT_EQ(level->slots.boom, barrelBlast);
     EXPECT_EQ(enemy->parent(), level->insContainer.get());
 }
 
@@ -109,12 +109,12 @@ TEST_P(ChainTest, ThroughTwoEnemies) {
     ticks(1);
     EXPECT_TRUE(a->isDead);
     EXPECT_FALSE(b->isDead);
-    EXPECT_EQ(level->boom->x(), ax);
+    EXPECT_EQ(level->slots.boom->x(), ax);
     ticks(1);
     EXPECT_EQ(b->isDead, GetParam().secondInReach);
     ticks(6);  // the barrel's blast has lost its slot for good
     EXPECT_EQ(b->isDead, GetParam().secondInReach);
-    EXPECT_EQ(level->boom->x(), GetParam().secondInReach ? bx : ax);
+    EXPECT_EQ(level->slots.boom->x(), GetParam().secondInReach ? bx : ax);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChainTest, ::testing::Values(Chain{false}, Chain{true}));
@@ -132,7 +132,7 @@ TEST_F(BlastTest, ANewBlastKillsFiguresSteppedAfterItsVictimInTheSamePass) {
     EXPECT_TRUE(a->isDead);
     EXPECT_TRUE(c->isDead);
     EXPECT_FALSE(skipped->isDead);
-    EXPECT_EQ(level->boom->x(), 2060);
+    EXPECT_EQ(level->slots.boom->x(), 2060);
 }
 
 TEST_F(BlastTest, TheCommandoKilledInHisOwnPassLosesOnceInThatFrame) {
@@ -146,9 +146,9 @@ TEST_F(BlastTest, TheCommandoKilledInHisOwnPassLosesOnceInThatFrame) {
     EXPECT_TRUE(hero.isDead);
     EXPECT_FALSE(hero.visible());
     EXPECT_EQ(hero.parent(), nullptr);
-    EXPECT_EQ(level->boom->x(), x);
-    EXPECT_EQ(level->boom->y(), y);
-    EXPECT_FALSE(level->allowWalking);
+    EXPECT_EQ(level->slots.boom->x(), x);
+    EXPECT_EQ(level->slots.boom->y(), y);
+    EXPECT_FALSE(level->controls.allowWalking);
     EXPECT_TRUE(level->youLost);
     EXPECT_EQ(level->lostCalls, 1);
     ticks(5);

@@ -9,6 +9,7 @@
 #include "platform/shape.h"
 #include "runtime/level.h"
 #include "tests/support/app_with_saves.h"
+#include "tests/support/level_rows.h"
 
 namespace runtime_testing {
 
@@ -108,9 +109,9 @@ class FixtureLevel : public BuiltLevel<FixtureLevel> {
 
 using FixturePtr = std::shared_ptr<FixtureLevel>;
 
-// The config of `number` with other counts.
+// The config of level `number` with other counts.
 inline LevelConfig counts(int number, int barrels, int blocks) {
-    LevelConfig c = commando::levelConfig(number);
+    LevelConfig c = testing_support::levelRow(number);
     c.totalBarrel = barrels;
     c.totalBlock = blocks;
     return c;

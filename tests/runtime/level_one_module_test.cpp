@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/art/library.h"
-#include "platform/headless_run.h"
 #include "runtime/explosion.h"
 #include "tests/runtime/module_fixture.h"
+#include "tests/support/traced_run.h"
 
 namespace runtime_testing {
 namespace {
@@ -34,7 +33,7 @@ TEST_F(LevelOneTest, OpensWithMusicAndTheCommandoStandingOnTheGround) {
     ASSERT_EQ(sound->voices.size(), 1u);
     const auto& music = sound->voices.begin()->second;
     EXPECT_EQ(sound->paths[music.sound].rfind("sesler/backSound/", 0), 0u);
-    EXPECT_TRUE(level->backSoundChannel->playing());
+    EXPECT_TRUE(level->sounds.backSoundChannel->playing());
 
     ticks(60);
     const Figure& hero = *level->commando;
@@ -86,7 +85,7 @@ TEST_F(LevelOneTest, TheMapHoldsWhatTheLevelNeeds) {
     EXPECT_NE(level->_ortala, nullptr);
     // The world lies under the controls.
     EXPECT_EQ(level->getChildAt(0), level->myBackground.get());
-    EXPECT_GT(level->myBackgroundFirstWidth, 10600);
+    EXPECT_GT(level->controls.myBackgroundFirstWidth, 10600);
 }
 
 // Every place the script spawns an enemy, and every stretch of the way there, has ground that
@@ -150,29 +149,22 @@ TEST_F(LevelOneTest, ABarrelShotBesideTheCommandoKillsHimInHisNextPass) {
     auto boom = commando::makeBoom();
     level->myBackground->addChild(boom);
     boom->setPosition(barrel->x() + barrel->width() / 2, barrel->y() + barrel->height() / 2);
-    level->boom = boom;
+    level->slots.boom = boom;
     EXPECT_FALSE(level->youLost);
 
     ticks(1);
     EXPECT_TRUE(hero.isDead);
     EXPECT_FALSE(hero.visible());
     EXPECT_EQ(hero.parent(), nullptr);
-    EXPECT_NE(level->boom, boom);
-    EXPECT_FALSE(level->allowWalking);
+    EXPECT_NE(level->slots.boom, boom);
+    EXPECT_FALSE(level->controls.allowWalking);
     EXPECT_TRUE(level->youLost);
 }
 
 TEST_F(LevelOneTest, EachFrameTracesTheFiguresAndTheOutcome) {
-    std::stringstream out;
-    pf::HeadlessRun run;
-    run.frames = 3;
-    run.trace = &out;
-    pf::runHeadless(*app, run);
-    std::string line;
-    int lines = 0;
-    while (std::getline(out, line)) {
-        ++lines;
-        const auto frame = nlohmann::json::parse(line);
+    const auto frames = testing_support::tracedRun(*app, 3);
+    EXPECT_EQ(frames.size(), 3u);
+    for (const auto& frame : frames) {
         const auto& traced = frame.at("level");
         EXPECT_EQ(traced.at("commando").at("name"), "commando");
         for (const char* field : {"x", "y", "gravity", "grounded", "isDead", "visible"}) {
@@ -181,17 +173,18 @@ TEST_F(LevelOneTest, EachFrameTracesTheFiguresAndTheOutcome) {
         EXPECT_EQ(traced.at("insContainer").size(), 1u);
         EXPECT_EQ(traced.at("youWon"), false);
         EXPECT_EQ(traced.at("youLost"), false);
+        EXPECT_EQ(traced.at("allowWalking"), true);
+        EXPECT_EQ(traced.at("gameClosed"), false);
         EXPECT_TRUE(traced.at("boom").is_null());
     }
-    EXPECT_EQ(lines, 3);
 }
 
 TEST_F(LevelOneTest, AReplayStartsFromTheDeclaredValues) {
     level->rifleMaxBullet = 3;
-    level->jumpSay = 2;
-    level->allowWalking = false;
+    level->controls.jumpSay = 2;
+    level->controls.allowWalking = false;
     level->youLost = true;
-    level->boom = std::make_shared<pf::Clip>();
+    level->slots.boom = std::make_shared<pf::Clip>();
     loader->unload();
     ticks(1);
     EXPECT_EQ(app->frameHandlerCount(), 0u);
@@ -199,13 +192,13 @@ TEST_F(LevelOneTest, AReplayStartsFromTheDeclaredValues) {
 
     ASSERT_TRUE(open("bolum_01")) << loadError;
     EXPECT_EQ(level->rifleMaxBullet, 20);
-    EXPECT_EQ(level->jumpSay, 0);
-    EXPECT_TRUE(level->allowWalking);
-    EXPECT_TRUE(level->kolAllow_commando);
+    EXPECT_EQ(level->controls.jumpSay, 0);
+    EXPECT_TRUE(level->controls.allowWalking);
+    EXPECT_TRUE(level->controls.kolAllow_commando);
     EXPECT_TRUE(level->quitFinished);
     EXPECT_FALSE(level->youWon || level->youLost || level->gameClosed);
-    EXPECT_EQ(level->boom, nullptr);
-    EXPECT_EQ(level->terror, nullptr);
+    EXPECT_EQ(level->slots.boom, nullptr);
+    EXPECT_EQ(level->roster[commando::Kind::terror], nullptr);
     EXPECT_EQ(sound->voices.size(), 1u);
 }
 

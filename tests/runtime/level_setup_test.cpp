@@ -14,7 +14,7 @@ namespace {
 class SetUpTest : public LevelTest {
   protected:
     FixtureLevel& world(int number) {
-        return make(commando::levelConfig(number),
+        return make(testing_support::levelRow(number),
                     [](FixtureLevel& l) { l.add(figure("commando", 300, 200)); });
     }
     // The track the level started, as a number.
@@ -97,14 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SetUpTest, TheTrackLoopsFromOneMillisecondOnItsOwnChannel) {
     world(1);
-    ASSERT_TRUE(level->backSoundChannel->playing());
+    ASSERT_TRUE(level->sounds.backSoundChannel->playing());
     ASSERT_EQ(sound->voices.size(), 1u);
     const auto& voice = sound->voices.begin()->second;
     EXPECT_EQ(sound->paths[voice.sound].rfind("sesler/backSound/", 0), 0u);
     EXPECT_EQ(voice.leftMs, 999 + 999 * 1000.0);  // from 1 ms, 999 more times
-    EXPECT_EQ(level->painSoundArray,
-              (std::vector<pf::SoundPtr>{level->pain1Sound, level->pain2Sound, level->pain3Sound,
-                                         level->pain4Sound}));
+    EXPECT_EQ(level->sounds.painSoundArray,
+              (std::vector<pf::SoundPtr>{level->sounds.pain1Sound, level->sounds.pain2Sound,
+                                         level->sounds.pain3Sound, level->sounds.pain4Sound}));
 }
 
 TEST_F(SetUpTest, TheTrackIsDrawnFromElevenByTheGamesGenerator) {
@@ -112,7 +112,7 @@ TEST_F(SetUpTest, TheTrackIsDrawnFromElevenByTheGamesGenerator) {
     for (uint64_t seed = 1; seed <= 300; ++seed) {
         app->rng().seed(seed);
         sound->paths.clear();
-        FixtureLevel drawn(commando::levelConfig(1),
+        FixtureLevel drawn(testing_support::levelRow(1),
                            [](FixtureLevel& l) { l.add(figure("commando", 0, 0)); });
         pf::Random same(seed);
         const int expected = static_cast<int>(same.next() * 11) + 1;
@@ -127,9 +127,9 @@ TEST_F(SetUpTest, TheTrackIsDrawnFromElevenByTheGamesGenerator) {
 TEST_F(SetUpTest, WithAllChannelsTakenTheTrackIsSilentAndTheLevelStillStands) {
     sound->cap = 0;
     world(1);
-    ASSERT_TRUE(level->backSoundChannel);
-    EXPECT_FALSE(level->backSoundChannel->playing());
-    level->backSoundChannel->stop();  // what the outcome panels do
+    ASSERT_TRUE(level->sounds.backSoundChannel);
+    EXPECT_FALSE(level->sounds.backSoundChannel->playing());
+    level->sounds.backSoundChannel->stop();  // what the outcome panels do
     ticks(1);
 }
 
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SetUpTest, TheCommandoMovesIntoInsContainerWithHisFlags) {
     FigurePtr placed;
-    make(commando::levelConfig(1), [&](FixtureLevel& l) {
+    make(testing_support::levelRow(1), [&](FixtureLevel& l) {
         placed = figure("commando", 300, 200);
         placed->gravity = 7;
         placed->grounded = true;
@@ -222,7 +222,7 @@ TEST_F(SetUpTest, TheCommandoMovesIntoInsContainerWithHisFlags) {
 }
 
 TEST_F(SetUpTest, TheWaterLevelsLetHimSplash) {
-    make(commando::levelConfig(11), [](FixtureLevel& l) {
+    make(testing_support::levelRow(11), [](FixtureLevel& l) {
         auto f = figure("commando", 300, 200);
         f->splashIzin = false;
         l.add(f);
@@ -232,7 +232,7 @@ TEST_F(SetUpTest, TheWaterLevelsLetHimSplash) {
 
 TEST_F(SetUpTest, ThePlayfieldIsTheWorldsPlacedWidthAndTheViewIsTheStage) {
     world(1);
-    EXPECT_EQ(level->myBackgroundFirstWidth, 20000);
+    EXPECT_EQ(level->controls.myBackgroundFirstWidth, 20000);
     EXPECT_EQ(level->bounds.left, 0);
     EXPECT_EQ(level->bounds.top, 0);
     EXPECT_EQ(level->bounds.width(), 1600);
@@ -241,7 +241,7 @@ TEST_F(SetUpTest, ThePlayfieldIsTheWorldsPlacedWidthAndTheViewIsTheStage) {
 
 TEST_F(SetUpTest, TheScriptStartsLastWithTheLevelStanding) {
     bool ran = false;
-    make(commando::levelConfig(1), [&](FixtureLevel& l) {
+    make(testing_support::levelRow(1), [&](FixtureLevel& l) {
         l.add(figure("commando", 300, 200));
         l.script = [&l, &ran] {
             ran = true;
@@ -271,7 +271,7 @@ class HintFrameTest : public SetUpTest, public ::testing::WithParamInterface<Lan
 TEST_P(HintFrameTest, LevelOneHintsShowTheLanguage) {
     EXPECT_EQ(commando::languageFrame(GetParam().code), GetParam().frame);
     app->device().setLanguage(GetParam().code);
-    make(commando::levelConfig(1), [](FixtureLevel& l) {
+    make(testing_support::levelRow(1), [](FixtureLevel& l) {
         l.add(figure("commando", 300, 200));
         for (const char* name : {"uyar_jump", "uyar_2jump", "uyar_shoot", "uyar_kill"}) {
             auto hint = std::make_shared<pf::Clip>();

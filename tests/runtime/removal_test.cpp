@@ -59,7 +59,7 @@ TEST_F(RemovalTest, AShotCommandoLosesInTheNextFrameOnlyOnce) {
     EXPECT_FALSE(level->youLost);
     ticks(1);
     EXPECT_EQ(level->commando->parent(), nullptr);
-    EXPECT_FALSE(level->allowWalking);
+    EXPECT_FALSE(level->controls.allowWalking);
     EXPECT_TRUE(level->youLost);
     ticks(3);
     EXPECT_EQ(level->lostCalls, 1);
@@ -72,7 +72,7 @@ TEST_F(RemovalTest, TheFirstOutcomeStands) {
     EXPECT_EQ(level->commando->parent(), level->insContainer.get());
     EXPECT_TRUE(level->youWon);
     EXPECT_FALSE(level->youLost);
-    EXPECT_TRUE(level->allowWalking);
+    EXPECT_TRUE(level->controls.allowWalking);
     EXPECT_EQ(level->lostCalls, 0);
 }
 
@@ -96,7 +96,7 @@ TEST_F(RemovalTest, AnEnemyAddedBeforeTheNextWorldStepUndoesTheDeath) {
     EXPECT_FALSE(hero.visible());
     EXPECT_EQ(hero.parent(), level->insContainer.get());
     EXPECT_FALSE(level->youLost);
-    EXPECT_TRUE(level->allowWalking);
+    EXPECT_TRUE(level->controls.allowWalking);
     EXPECT_EQ(level->lostCalls, 0);
 }
 

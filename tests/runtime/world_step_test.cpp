@@ -46,7 +46,7 @@ class VolumeTest : public WorldStepTest, public ::testing::WithParamInterface<Di
 TEST_P(VolumeTest, LoudestAt500) {
     const Distance c = GetParam();
     world(c.level);
-    level->terror = noisy(*level->insContainer, 1000 + c.dx, 500 + c.dy);
+    level->roster[commando::Kind::terror] = noisy(*level->insContainer, 1000 + c.dx, 500 + c.dy);
     ticks(1);
     EXPECT_NEAR(volume(), c.volume, 1e-12);
     EXPECT_EQ(channel->soundTransform().pan, 0);
@@ -65,9 +65,9 @@ INSTANTIATE_TEST_SUITE_P(Distances, VolumeTest,
 TEST_F(WorldStepTest, TheLatestOfAKindSetsTheVolumeWhileItIsInItsContainer) {
     world(1);
     auto older = noisy(*level->insContainer, 1500, 500);  // 500 away: would be loud
-    level->terror = older;
+    level->roster[commando::Kind::terror] = older;
     auto latest = noisy(*level->insContainer, 2000, 500);  // 1000 away
-    level->terror = latest;
+    level->roster[commando::Kind::terror] = latest;
     ticks(1);
     EXPECT_NEAR(volume(), 2.0 / 3, 1e-12);
 
@@ -80,7 +80,7 @@ TEST_F(WorldStepTest, TheLatestOfAKindSetsTheVolumeWhileItIsInItsContainer) {
 TEST_F(WorldStepTest, TheHelicopterCountsAnywhereInTheWorld) {
     world(1);
     auto heli = noisy(*level->heliContainer, 1500, 500);
-    level->heli = heli;
+    level->roster[commando::Kind::heli] = heli;
     ticks(1);
     EXPECT_NEAR(volume(), 1, 1e-12);
     level->heliContainer->removeChild(heli.get());
@@ -92,9 +92,9 @@ TEST_F(WorldStepTest, TheHelicopterCountsAnywhereInTheWorld) {
 
 TEST_F(WorldStepTest, OnlyTheLevelsOwnKindsAreSet) {
     world(4);  // no swordsmen in level 4
-    level->kilicli = noisy(*level->insContainer, 1500, 500);
-    level->terror = std::make_shared<Figure>();  // a kind without a channel
-    level->insContainer->addChild(level->terror);
+    level->roster[commando::Kind::kilicli] = noisy(*level->insContainer, 1500, 500);
+    level->roster[commando::Kind::terror] = std::make_shared<Figure>();  // a kind without a channel
+    level->insContainer->addChild(level->roster[commando::Kind::terror]);
     ticks(1);
     EXPECT_EQ(volume(), 1);
     EXPECT_EQ(level->currentDistance, 0);
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, ClampTest,
 TEST_F(WorldStepTest, ALowerLimitPutsHimOnItAtTheNextStep) {
     world(1);
     level->commando->grounded = true;
-    level->myBackgroundFirstWidth = 600;
+    level->controls.myBackgroundFirstWidth = 600;
     ticks(1);
     EXPECT_EQ(level->commando->x(), 600);
 }

@@ -69,12 +69,12 @@ TEST_F(LevelOneScript, TheKillHintFadesAFrameBeforeTheFirstWave) {
     const uint64_t wave = untilFired("story_4");
     EXPECT_EQ(wave, kill + 1);
     ASSERT_EQ(enemies().size(), 3u);
-    ASSERT_NE(level->kilicli, nullptr);
-    EXPECT_EQ(level->kilicli->name(), "kilicli");
-    EXPECT_EQ(level->kilicli->x(), 3900);
-    EXPECT_EQ(level->kilicliSab->x(), 5566);
-    EXPECT_EQ(level->terror->x(), 5000);
-    EXPECT_EQ(level->terror->y(), 550);
+    ASSERT_NE(level->roster[commando::Kind::kilicli], nullptr);
+    EXPECT_EQ(level->roster[commando::Kind::kilicli]->name(), "kilicli");
+    EXPECT_EQ(level->roster[commando::Kind::kilicli]->x(), 3900);
+    EXPECT_EQ(level->roster[commando::Kind::kilicliSab]->x(), 5566);
+    EXPECT_EQ(level->roster[commando::Kind::terror]->x(), 5000);
+    EXPECT_EQ(level->roster[commando::Kind::terror]->y(), 550);
     // Above the commando, who stays child 0.
     EXPECT_EQ(level->insContainer->getChildAt(0), level->commando.get());
 }
@@ -82,9 +82,9 @@ TEST_F(LevelOneScript, TheKillHintFadesAFrameBeforeTheFirstWave) {
 // Each wave is placed where the table says, and each spawn overwrites its kind's field.
 TEST_F(LevelOneScript, EachWaveComesAtItsPlacesAndTheRosterHoldsTheLatest) {
     using commando::FigurePtr;
-    using commando::Level;
+    using K = commando::Kind;
     struct Spawn {
-        FigurePtr Level::*field;
+        K kind;
         double x, y, scaleX;
     };
     struct Wave {
@@ -95,12 +95,10 @@ TEST_F(LevelOneScript, EachWaveComesAtItsPlacesAndTheRosterHoldsTheLatest) {
     const std::vector<Wave> waves = {
         {"story_4",
          3400,
-         {{&Level::kilicli, 3900, 0, 1},
-          {&Level::kilicliSab, 5566, 150, 1},
-          {&Level::terror, 5000, 550, 1}}},
-        {"story_5", 4800, {{&Level::kelAdam, 5800, 550, 1}, {&Level::terror, 7400, 400, 1}}},
-        {"story_6", 5750, {{&Level::terrorSab, 6420, -50, 1}, {&Level::kilicli, 8500, 570, 1}}},
-        {"story_7", 7750, {{&Level::chainSaw, 8970, 150, -1}, {&Level::terror, 10550, 150, 1}}},
+         {{K::kilicli, 3900, 0, 1}, {K::kilicliSab, 5566, 150, 1}, {K::terror, 5000, 550, 1}}},
+        {"story_5", 4800, {{K::kelAdam, 5800, 550, 1}, {K::terror, 7400, 400, 1}}},
+        {"story_6", 5750, {{K::terrorSab, 6420, -50, 1}, {K::kilicli, 8500, 570, 1}}},
+        {"story_7", 7750, {{K::chainSaw, 8970, 150, -1}, {K::terror, 10550, 150, 1}}},
     };
     putCommando(3340, 620);
     for (const Wave& w : waves) {
@@ -108,7 +106,7 @@ TEST_F(LevelOneScript, EachWaveComesAtItsPlacesAndTheRosterHoldsTheLatest) {
         putCommando(w.commandoX, 620);
         ASSERT_NE(untilFired(w.step), 0u);
         for (const Spawn& s : w.spawns) {
-            const FigurePtr& latest = level->*s.field;
+            const FigurePtr& latest = level->roster[s.kind];
             ASSERT_NE(latest, nullptr);
             EXPECT_EQ(latest->parent(), level->insContainer.get());
             EXPECT_EQ(latest->x(), s.x);

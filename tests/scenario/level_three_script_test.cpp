@@ -25,9 +25,9 @@ class LevelThreeScript : public ScriptTest {
 };
 
 TEST_F(LevelThreeScript, TheHelicopterIsUpFromTheStart) {
-    ASSERT_NE(level->heli, nullptr);
-    EXPECT_EQ(level->heli->parent(), level->heliContainer.get());
-    EXPECT_FALSE(level->heli->isDead);
+    ASSERT_NE(level->roster[commando::Kind::heli], nullptr);
+    EXPECT_EQ(level->roster[commando::Kind::heli]->parent(), level->heliContainer.get());
+    EXPECT_FALSE(level->roster[commando::Kind::heli]->isDead);
     EXPECT_EQ(enemies().size(), 3u);
     EXPECT_EQ(level->scenario.liveSteps(), std::vector<std::string>{"story_0"});
 }
@@ -38,11 +38,11 @@ TEST_F(LevelThreeScript, TheForcedKillMarksTheHelicopterDeadAndItFliesOn) {
     ASSERT_NE(firstSwordsman, nullptr);
     ASSERT_EQ(firstSwordsman->x(), 1160);
     toTheForcedKill();
-    const commando::FigurePtr heli = level->heli;
+    const commando::FigurePtr heli = level->roster[commando::Kind::heli];
     EXPECT_TRUE(heli->isDead);
-    EXPECT_TRUE(level->terror->isDead);
-    EXPECT_TRUE(level->kilicliSab->isDead);  // the one at 5730
-    EXPECT_TRUE(level->kilicli->isDead);
+    EXPECT_TRUE(level->roster[commando::Kind::terror]->isDead);
+    EXPECT_TRUE(level->roster[commando::Kind::kilicliSab]->isDead);  // the one at 5730
+    EXPECT_TRUE(level->roster[commando::Kind::kilicli]->isDead);
     EXPECT_FALSE(firstSwordsman->isDead);
 
     const double x = heli->x();
@@ -53,9 +53,9 @@ TEST_F(LevelThreeScript, TheForcedKillMarksTheHelicopterDeadAndItFliesOn) {
 
     // The sub-steps have brought their three, one a frame, meanwhile.
     EXPECT_EQ(level->scenario.liveSteps(), std::vector<std::string>{"story_2"});
-    ASSERT_NE(level->terrorSab, nullptr);
-    EXPECT_EQ(level->terrorSab->x(), 8770);
-    EXPECT_NE(level->chainSaw, nullptr);
+    ASSERT_NE(level->roster[commando::Kind::terrorSab], nullptr);
+    EXPECT_EQ(level->roster[commando::Kind::terrorSab]->x(), 8770);
+    EXPECT_NE(level->roster[commando::Kind::chainSaw], nullptr);
     ticks(3);
     EXPECT_FALSE(level->youWon);
     // The swordsman of the start set is still to be killed.
@@ -72,12 +72,12 @@ TEST_F(LevelThreeScript, TheForcedKillMarksTheHelicopterDeadAndItFliesOn) {
 // A helicopter shot down before 6100 has left its container; the forced kill then changes
 // nothing for it, and the win test holds at all-clear.
 TEST_F(LevelThreeScript, AHelicopterShotDownEarlyStaysGone) {
-    const commando::FigurePtr heli = level->heli;
+    const commando::FigurePtr heli = level->roster[commando::Kind::heli];
     heli->isDead = true;
     level->heliContainer->removeChild(heli.get());
     toTheForcedKill();
     EXPECT_EQ(heli->parent(), nullptr);
-    EXPECT_EQ(level->heli, heli);
+    EXPECT_EQ(level->roster[commando::Kind::heli], heli);
     ASSERT_NE(untilFired("story_1.ek_2"), 0u);
     killEnemies();
     for (int i = 0; i < 8 && !level->youWon; ++i) ticks(1);

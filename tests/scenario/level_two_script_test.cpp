@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/flame_buba_mc.h"
+#include "runtime/gate_switch.h"
 #include "tests/scenario/script_fixture.h"
 
 namespace scenario_testing {
@@ -32,18 +33,22 @@ class LevelTwoScript : public ScriptTest {
         }
         return 0;
     }
+    // True until the switch has opened the gate.
+    bool allows(const char* name) const {
+        return level->myBackground->childAs<commando::GateSwitch>(name)->allow;
+    }
     int gateSoundsDuring(int frames) { return playsDuring("sesler/game/02.mp3", frames); }
 };
 
 TEST_F(LevelTwoScript, TheStartSetStandsOnTheLowRoute) {
     ASSERT_EQ(enemies().size(), 4u);
-    EXPECT_EQ(level->kilicliSab->x(), 1670);
+    EXPECT_EQ(level->roster[commando::Kind::kilicliSab]->x(), 1670);
     ticks(30);
-    EXPECT_EQ(level->kilicliSab->y(), kFloorY);
-    EXPECT_EQ(level->flameBuba->scaleX(), -1);
+    EXPECT_EQ(level->roster[commando::Kind::kilicliSab]->y(), kFloorY);
+    EXPECT_EQ(level->roster[commando::Kind::flameBuba]->scaleX(), -1);
     EXPECT_EQ(level->scenario.liveSteps(), std::vector<std::string>{"story_1"});
-    EXPECT_TRUE(level->gate1_allow);
-    EXPECT_TRUE(level->gate2_allow);
+    EXPECT_TRUE(allows("dm1"));
+    EXPECT_TRUE(allows("dm2"));
 }
 
 // A switch shot in one frame opens the gate in the next; shooting it again does nothing more.
@@ -54,10 +59,10 @@ TEST_F(LevelTwoScript, TheFirstSwitchLiftsTheGateOnceHoweverOftenItIsShot) {
     const uint64_t hit = shootUntilThrown("dm1");
     ASSERT_NE(hit, 0u);
     EXPECT_EQ(block29()->y(), rest);
-    EXPECT_TRUE(level->gate1_allow);
+    EXPECT_TRUE(allows("dm1"));
     EXPECT_EQ(gateSoundsDuring(1), 1);
-    EXPECT_FALSE(level->gate1_allow);
-    EXPECT_TRUE(level->gate2_allow);
+    EXPECT_FALSE(allows("dm1"));
+    EXPECT_TRUE(allows("dm2"));
     EXPECT_EQ(block29()->y(), rest - 125);
     EXPECT_TRUE(clip("gate")->isPlaying());
 
@@ -84,7 +89,7 @@ TEST_F(LevelTwoScript, BothSwitchesLiftItTwiceAndPlayTheGateTwice) {
     dm2->setX(dm2X);
     ASSERT_NE(shootUntilThrown("dm2"), 0u);
     EXPECT_EQ(gateSoundsDuring(1), 1);
-    EXPECT_FALSE(level->gate2_allow);
+    EXPECT_FALSE(allows("dm2"));
     EXPECT_EQ(block29()->y(), rest - 250);
     ticks(30);
     EXPECT_EQ(clip("gate")->currentFrame(), 23);
@@ -114,11 +119,14 @@ TEST_F(LevelTwoScript, TheForcedKillCallsOffFourAndLeavesTheRest) {
     putCommando(2600, kFloorY);
     ASSERT_NE(untilFired("story_1"), 0u);
     ticks(1);
-    auto* flamer = dynamic_cast<commando::flameBubaMc*>(level->flameBuba.get());
+    auto* flamer =
+        dynamic_cast<commando::flameBubaMc*>(level->roster[commando::Kind::flameBuba].get());
     ASSERT_NE(flamer, nullptr);
     const pf::ClipPtr flame = flamer->flame;
     ASSERT_NE(flame, nullptr);
-    auto named = {level->terror, level->kelAdam, level->kilicliSab, level->flameBuba};
+    auto named = {level->roster[commando::Kind::terror], level->roster[commando::Kind::kelAdam],
+                  level->roster[commando::Kind::kilicliSab],
+                  level->roster[commando::Kind::flameBuba]};
     for (const auto& f : named) ASSERT_NE(f, nullptr);
 
     clip("dm1")->gotoAndPlay(21);
@@ -126,15 +134,15 @@ TEST_F(LevelTwoScript, TheForcedKillCallsOffFourAndLeavesTheRest) {
     putCommando(8000, kFloorY);
     ASSERT_NE(untilFired("story_2"), 0u);
     for (const auto& f : named) EXPECT_TRUE(f->isDead);
-    EXPECT_FALSE(level->chainSaw->isDead);
-    ASSERT_NE(level->deccal, nullptr);
-    EXPECT_EQ(level->deccal->x(), 9070);
+    EXPECT_FALSE(level->roster[commando::Kind::chainSaw]->isDead);
+    ASSERT_NE(level->roster[commando::Kind::deccal], nullptr);
+    EXPECT_EQ(level->roster[commando::Kind::deccal]->x(), 9070);
 
     ASSERT_NE(untilFired("story_2.ek_1"), 0u);
-    ASSERT_NE(level->heli, nullptr);
-    EXPECT_EQ(level->heli->parent(), level->heliContainer.get());
+    ASSERT_NE(level->roster[commando::Kind::heli], nullptr);
+    EXPECT_EQ(level->roster[commando::Kind::heli]->parent(), level->heliContainer.get());
     ASSERT_NE(untilFired("story_2.ek_2"), 0u);
-    EXPECT_EQ(level->chainSaw->x(), 9900);
+    EXPECT_EQ(level->roster[commando::Kind::chainSaw]->x(), 9900);
     ticks(5);
     for (const auto& f : named) EXPECT_EQ(f->parent(), nullptr);
     EXPECT_EQ(flame->parent(), level->myBackground.get());
@@ -149,7 +157,7 @@ TEST_F(LevelTwoScript, TheForcedKillCallsOffFourAndLeavesTheRest) {
     ticks(6);
     EXPECT_TRUE(enemies().empty());
     EXPECT_FALSE(level->youWon);
-    level->heli->isDead = true;  // shot down
+    level->roster[commando::Kind::heli]->isDead = true;  // shot down
     ticks(1);
     EXPECT_TRUE(level->youWon);
 }

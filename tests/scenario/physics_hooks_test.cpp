@@ -4,6 +4,8 @@
 
 #include "platform/art/library.h"
 #include "runtime/door_push.h"
+#include "runtime/stake.h"
+#include "runtime/water.h"
 #include "tests/runtime/level_fixture.h"
 
 namespace scenario_testing {
@@ -53,7 +55,7 @@ TEST_P(FollowTest, AboveTheLimitTheWorldBringsHimToTheAnchor) {
     const double expected = c.moves ? c.anchor - c.y : -50;
     EXPECT_EQ(level->myBackground->y(), expected);
     // Where there is a follow it stores the stage point in every pass, moved or not.
-    EXPECT_EQ(level->commandoPoint.y, c.anchor == 0 ? 0 : c.y + expected);
+    EXPECT_EQ(level->controls.commandoPoint.y, c.anchor == 0 ? 0 : c.y + expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FollowTest,
@@ -84,7 +86,7 @@ TEST_F(HooksTest, AnEnemyFallingBelowTheDepthDiesQuietlyAndLeavesTheNextFrame) {
     EXPECT_TRUE(enemy->isDead);
     EXPECT_TRUE(enemy->visible());
     EXPECT_EQ(enemy->parent(), level->insContainer.get());
-    EXPECT_EQ(level->boom, nullptr);
+    EXPECT_EQ(level->slots.boom, nullptr);
     EXPECT_EQ(sound->started, 1);  // the music only
     ticks(1);
     EXPECT_EQ(enemy->parent(), nullptr);
@@ -139,22 +141,25 @@ TEST_F(HooksTest, LevelsWithoutAFallDeathLetHimFallOnAlive) {
     EXPECT_FALSE(level->commando->isDead);
 }
 
-// --- Stakes (level 8: kazik_1 then kazik_2; levels 16 and 17: kazik).
+// --- Stakes: props of their own class, whatever their names.
 
 class StakeTest : public HooksTest {
   protected:
     // A stake pit whose spike tops are at y 800, with a floor under it.
-    void pit(int number, const char* stake, double commandoX, double commandoY) {
-        make(counts(number, 0, 1), [=](FixtureLevel& l) {
+    void pit(const char* stake, double commandoX, double commandoY) {
+        make(counts(8, 0, 1), [=](FixtureLevel& l) {
             l.add(figure("commando", commandoX, commandoY));
-            l.add(obstacle(stake, 1000, 800, 300, 60));
             l.add(obstacle("block_1", 0, 860, 12000, 100));
         });
+        auto prop = std::make_shared<commando::Stake>();
+        prop->addChild(box("spikes", 0, 0, 300, 60));
+        prop->setName(stake);
+        level->addProp(prop, 1000, 800);
     }
 };
 
 TEST_F(StakeTest, ACommandoFallingOntoTheStakesIsHiddenBloodiedAndLosesInThatFrame) {
-    pit(8, "kazik_2", 1100, 500);
+    pit("kazik_2", 1100, 500);
     Figure& hero = *level->commando;
     int frame = 0;
     while (!hero.isDead && frame < 40) {
@@ -163,14 +168,14 @@ TEST_F(StakeTest, ACommandoFallingOntoTheStakesIsHiddenBloodiedAndLosesInThatFra
     }
     ASSERT_TRUE(hero.isDead);
     EXPECT_FALSE(hero.visible());
-    ASSERT_NE(level->blood, nullptr);
-    EXPECT_EQ(level->blood->parent(), level->myBackground.get());
-    EXPECT_EQ(level->blood->x(), hero.x());
-    EXPECT_EQ(level->blood->y(), hero.y());
+    ASSERT_NE(level->slots.blood, nullptr);
+    EXPECT_EQ(level->slots.blood->parent(), level->myBackground.get());
+    EXPECT_EQ(level->slots.blood->x(), hero.x());
+    EXPECT_EQ(level->slots.blood->y(), hero.y());
     const auto& world = *level->myBackground;
-    EXPECT_EQ(world.getChildAt(world.numChildren() - 1), level->blood.get());
+    EXPECT_EQ(world.getChildAt(world.numChildren() - 1), level->slots.blood.get());
     EXPECT_EQ(plays("sesler/orvel/01.mp3"), 1);
-    EXPECT_TRUE(level->commandoSoundChannel->playing());
+    EXPECT_TRUE(level->sounds.commandoSoundChannel->playing());
     EXPECT_EQ(hero.parent(), nullptr);
     EXPECT_TRUE(level->youLost);
     EXPECT_EQ(level->lostCalls, 1);
@@ -178,7 +183,7 @@ TEST_F(StakeTest, ACommandoFallingOntoTheStakesIsHiddenBloodiedAndLosesInThatFra
 
 // Only a commando more than 50 above the stake's top is hurt.
 TEST_F(StakeTest, FortyAboveTheStakesHeIsUnhurt) {
-    pit(16, "kazik", 1100, 760);
+    pit("kazik", 1100, 760);
     level->commando->gravity = 0;
     ticks(1);
     EXPECT_TRUE(level->commando->hitTestObject(*level->myBackground->getChildByName("kazik")));
@@ -187,7 +192,7 @@ TEST_F(StakeTest, FortyAboveTheStakesHeIsUnhurt) {
 }
 
 TEST_F(StakeTest, EnemiesWalkOverTheStakesUnhurt) {
-    pit(8, "kazik_1", 300, 760);
+    pit("kazik_1", 300, 760);
     auto enemy = spawn("terror", 1100, 500);
     ticks(40);
     EXPECT_FALSE(enemy->isDead);
@@ -195,8 +200,12 @@ TEST_F(StakeTest, EnemiesWalkOverTheStakesUnhurt) {
     EXPECT_FALSE(level->commando->isDead);
 }
 
-TEST_F(StakeTest, LevelsWithoutStakesIgnoreAClipOfThatName) {
-    pit(18, "kazik", 1100, 500);
+TEST_F(StakeTest, AClipOfTheNameWithoutTheClassIsNoStake) {
+    make(counts(8, 0, 1), [](FixtureLevel& l) {
+        l.add(figure("commando", 1100, 500));
+        l.add(obstacle("kazik", 1000, 800, 300, 60));
+        l.add(obstacle("block_1", 0, 860, 12000, 100));
+    });
     ticks(40);
     EXPECT_FALSE(level->commando->isDead);
 }
@@ -208,11 +217,9 @@ class SplashTest : public HooksTest {
     void SetUp() override {
         HooksTest::SetUp();
         standingAt(10, 300, 600);
-        auto water = std::make_shared<pf::Clip>();
+        auto water = std::make_shared<commando::Water>();
         water->addChild(box("surface", 0, 0, 400, 200));
-        level->add(water);
-        water->setPosition(1000, 640);
-        level->water = water;
+        level->addProp(water, 1000, 640);
         ticks(2);
     }
     int splashes() const { return plays("sesler/madde/38.mp3"); }
@@ -224,14 +231,14 @@ TEST_F(SplashTest, EnteringMakesOneSplashStandingInItNoneAndComingBackAnother) {
     ticks(1);
     EXPECT_EQ(splashes(), 1);
     EXPECT_FALSE(hero.splashIzin);
-    ASSERT_NE(level->splash, nullptr);
-    EXPECT_EQ(level->splash->parent(), level->splashContainer.get());
-    EXPECT_EQ(level->splash->x(), 1200 - 200);
-    EXPECT_EQ(level->splash->y(), hero.y() - 150);
-    const auto first = level->splash;
+    ASSERT_NE(level->slots.splash, nullptr);
+    EXPECT_EQ(level->slots.splash->parent(), level->splashContainer.get());
+    EXPECT_EQ(level->slots.splash->x(), 1200 - 200);
+    EXPECT_EQ(level->slots.splash->y(), hero.y() - 150);
+    const auto first = level->slots.splash;
     ticks(5);
     EXPECT_EQ(splashes(), 1);
-    EXPECT_EQ(level->splash, first);
+    EXPECT_EQ(level->slots.splash, first);
 
     hero.setX(300);
     ticks(1);
@@ -239,17 +246,17 @@ TEST_F(SplashTest, EnteringMakesOneSplashStandingInItNoneAndComingBackAnother) {
     hero.setX(1200);
     ticks(1);
     EXPECT_EQ(splashes(), 2);
-    EXPECT_NE(level->splash, first);
+    EXPECT_NE(level->slots.splash, first);
 }
 
 TEST_F(SplashTest, TheLatestSplashGoesAtItsLastFrameAndTheDeadNeverSplash) {
     auto enemy = spawn("terror", 1100, 600);
     ticks(1);
-    ASSERT_NE(level->splash, nullptr);
-    const auto latest = level->splash;
+    ASSERT_NE(level->slots.splash, nullptr);
+    const auto latest = level->slots.splash;
     for (int i = 0; i < latest->totalFrames() + 1; ++i) ticks(1);
     EXPECT_EQ(latest->parent(), nullptr);
-    EXPECT_EQ(level->splash, latest);
+    EXPECT_EQ(level->slots.splash, latest);
 
     const int before = splashes();
     auto dead = spawn("terror", 300, 600);

@@ -159,15 +159,15 @@ TEST_F(RunnerTest, TheTraceNamesTheLiveStepsAndTheScriptsFields) {
     world();
     level->scenario.chain({{"story_1", beyond(5000), {}}});
     level->scenario.chain({{"pos0", beyond(5000), {}}});
-    level->myBackgroundFirstWidth = 3800;
+    level->controls.myBackgroundFirstWidth = 3800;
     nlohmann::json out;
     app->trace(out);
     const auto& script = out.at("script");
     EXPECT_EQ(script.at("steps"), nlohmann::json({"story_1", "pos0"}));
     EXPECT_EQ(script.at("myBackgroundFirstWidth"), 3800);
-    EXPECT_EQ(script.at("cardTaken"), false);
-    EXPECT_EQ(script.at("gate1_allow"), true);
-    EXPECT_EQ(script.at("gate2_allow"), true);
+    // Flags of one level's own show only in that level's trace.
+    EXPECT_FALSE(script.contains("cardTaken"));
+    EXPECT_FALSE(script.contains("gate1_allow"));
 }
 
 }  // namespace

@@ -17,9 +17,17 @@ using runtime_testing::figure;
 using runtime_testing::FixtureLevel;
 using runtime_testing::obstacle;
 
+// A bare figure held as the latest of kind K.
+template <commando::Kind K>
+struct Stub : commando::Figure {
+    static constexpr commando::Kind kind = K;
+};
+
 // A figure that notes what it finds when it is added, as an actor sets itself up there.
 class Probe : public commando::Figure {
   public:
+    // Held where a flame-thrower would be.
+    static constexpr commando::Kind kind = commando::Kind::flameBuba;
     Probe() {
         addChild(box("ghost", -20, -100, 40, 220));
         addChild(box("ghostBottom", -20, 0, 40, 120));
@@ -67,7 +75,7 @@ class ThresholdTest : public VocabularyTest, public ::testing::WithParamInterfac
 TEST_P(ThresholdTest, GreaterAndAtLeastDifferOnlyOnTheMark) {
     world();
     level->commando->setX(GetParam().x);
-    level->commandoPoint = {GetParam().x, 300};
+    level->controls.commandoPoint = {GetParam().x, 300};
     EXPECT_EQ(commando::commandoBeyond(*level, 2200), GetParam().beyond);
     EXPECT_EQ(commando::commandoAtLeast(*level, 2200), GetParam().atLeast);
     EXPECT_EQ(commando::screenBeyond(*level, 2200), GetParam().beyond);
@@ -80,8 +88,9 @@ INSTANTIATE_TEST_SUITE_P(Marks, ThresholdTest,
 
 TEST_F(VocabularyTest, AnEmptyRosterFieldHoldsNoCondition) {
     world();
-    EXPECT_FALSE(commando::latestDead(level->terror));
-    EXPECT_FALSE(commando::latestIn(level->terror.get(), level->insContainer.get()));
+    EXPECT_FALSE(commando::latestDead(level->roster[commando::Kind::terror]));
+    EXPECT_FALSE(
+        commando::latestIn(level->roster[commando::Kind::terror].get(), level->insContainer.get()));
     EXPECT_TRUE(commando::allClear(*level));
     EXPECT_TRUE(commando::commandoAlive(*level));
 }
@@ -91,15 +100,16 @@ TEST_F(VocabularyTest, AnEmptyRosterFieldHoldsNoCondition) {
 TEST_F(VocabularyTest, TwoOfAKindTheLatestsDeathCountsAndTheFirstStillBlocksTheClear) {
     world();
     auto& ins = *level->insContainer;
-    auto first = commando::spawn<commando::Figure>(level->terror, ins, 3000, 600);
-    auto latest = commando::spawn<commando::Figure>(level->terror, ins, 4000, 600);
-    EXPECT_EQ(level->terror, latest);
+    auto first = level->spawn<Stub<commando::Kind::terror>>(ins, 3000, 600);
+    auto latest = level->spawn<Stub<commando::Kind::terror>>(ins, 4000, 600);
+    EXPECT_EQ(level->roster[commando::Kind::terror], latest);
     latest->isDead = true;
-    EXPECT_TRUE(commando::latestDead(level->terror));
+    EXPECT_TRUE(commando::latestDead(level->roster[commando::Kind::terror]));
     ticks(1);
     EXPECT_EQ(latest->parent(), nullptr);
-    EXPECT_TRUE(commando::latestDead(level->terror));  // the field outlives the removal
-    EXPECT_FALSE(commando::latestIn(level->terror.get(), &ins));
+    EXPECT_TRUE(commando::latestDead(
+        level->roster[commando::Kind::terror]));  // the field outlives the removal
+    EXPECT_FALSE(commando::latestIn(level->roster[commando::Kind::terror].get(), &ins));
     EXPECT_FALSE(commando::allClear(*level));
     first->isDead = true;
     ticks(1);
@@ -110,10 +120,9 @@ TEST_F(VocabularyTest, TwoOfAKindTheLatestsDeathCountsAndTheFirstStillBlocksTheC
 // itself up at the origin facing right.
 TEST_F(VocabularyTest, ASpawnIsHeldAddedOnTopAndThenPlacedAndTurned) {
     world();
-    Probe::roster = &level->flameBuba;
+    Probe::roster = &level->roster[commando::Kind::flameBuba];
     spawn("terror", 900, 600);
-    auto probe =
-        commando::spawn<Probe>(level->flameBuba, *level->insContainer, 4150, 300, Facing::left);
+    auto probe = level->spawn<Probe>(*level->insContainer, 4150, 300, Facing::left);
     EXPECT_TRUE(probe->heldAtAdd);
     EXPECT_TRUE(probe->topAtAdd);
     EXPECT_EQ(probe->atAdd.x, 0);
@@ -124,19 +133,21 @@ TEST_F(VocabularyTest, ASpawnIsHeldAddedOnTopAndThenPlacedAndTurned) {
     EXPECT_EQ(probe->scaleX(), -1);
     EXPECT_EQ(level->insContainer->getChildAt(0), level->commando.get());
 
-    auto own = commando::spawn<Probe>(level->flameBuba, *level->insContainer, 100, 0);
+    auto own = level->spawn<Probe>(*level->insContainer, 100, 0);
     EXPECT_EQ(own->scaleX(), 1);
-    EXPECT_EQ(level->flameBuba, own);
+    EXPECT_EQ(level->roster[commando::Kind::flameBuba], own);
 }
+
+// Made dead, as a helicopter shot down is.
+struct DeadHeli : Probe {
+    static constexpr commando::Kind kind = commando::Kind::heli;
+    DeadHeli() { isDead = true; }
+};
 
 TEST_F(VocabularyTest, TheHelicopterIsMarkedAliveBeforeItGoesIn) {
     make(counts(2, 0, 0), [](FixtureLevel& l) { l.add(figure("commando", 500, 600)); });
-    Probe::roster = &level->heli;
-    // Made dead, as a helicopter shot down is.
-    struct Dead : Probe {
-        Dead() { isDead = true; }
-    };
-    auto spawned = commando::spawnAlive<Dead>(level->heli, *level->heliContainer, 9650, 200);
+    Probe::roster = &level->roster[commando::Kind::heli];
+    auto spawned = level->spawnAlive<DeadHeli>(*level->heliContainer, 9650, 200);
     EXPECT_TRUE(spawned->heldAtAdd);
     EXPECT_FALSE(spawned->isDead);
     EXPECT_EQ(spawned->parent(), level->heliContainer.get());
@@ -147,16 +158,16 @@ TEST_F(VocabularyTest, TheHelicopterIsMarkedAliveBeforeItGoesIn) {
 // takes it away with no blast and no hiding. One already gone is left as it is.
 TEST_F(VocabularyTest, AForcedKillTakesTheFigureAwayInTheNextWorldStepWithoutAnEffect) {
     world();
-    auto enemy = commando::spawn<commando::Figure>(level->kelAdam, *level->insContainer, 900, 600);
+    auto enemy = level->spawn<Stub<commando::Kind::kelAdam>>(*level->insContainer, 900, 600);
     ticks(1);
-    commando::forceKill(level->kelAdam);
+    commando::forceKill(level->roster[commando::Kind::kelAdam]);
     EXPECT_EQ(enemy->parent(), level->insContainer.get());
     ticks(1);
     EXPECT_EQ(enemy->parent(), nullptr);
     EXPECT_TRUE(enemy->visible());
-    EXPECT_EQ(level->boom, nullptr);
-    commando::forceKill(level->kelAdam);
-    commando::forceKill(level->chainSaw);  // never spawned
+    EXPECT_EQ(level->slots.boom, nullptr);
+    commando::forceKill(level->roster[commando::Kind::kelAdam]);
+    commando::forceKill(level->roster[commando::Kind::chainSaw]);  // never spawned
     ticks(1);
     EXPECT_FALSE(level->youLost);
 }
@@ -166,13 +177,13 @@ TEST_F(VocabularyTest, AForcedKillOfTheHelicopterMarksItAndLeavesItFlying) {
         l.add(figure("commando", 500, 600));
         l.add(obstacle("block_1", 0, 700, 12000, 100));
     });
-    auto heli = commando::spawnAlive<commando::Figure>(level->heli, *level->heliContainer, 8000, 0);
+    auto heli = level->spawnAlive<Stub<commando::Kind::heli>>(*level->heliContainer, 8000, 0);
     ticks(1);
-    commando::forceKill(level->heli);
+    commando::forceKill(level->roster[commando::Kind::heli]);
     ticks(3);
     EXPECT_TRUE(heli->isDead);
     EXPECT_EQ(heli->parent(), level->heliContainer.get());
-    EXPECT_TRUE(commando::latestDead(level->heli));
+    EXPECT_TRUE(commando::latestDead(level->roster[commando::Kind::heli]));
 }
 
 TEST_F(VocabularyTest, AHintFadesToNothingInASecondAndStaysInPlace) {
@@ -195,35 +206,35 @@ TEST_F(VocabularyTest, AHintFadesToNothingInASecondAndStaysInPlace) {
 TEST_F(VocabularyTest, ALockedRecentreHoldsTheStickUntilTheWorldHasEased) {
     world(14);
     level->myBackground->setX(-1000);
-    level->commandoPoint = {1300, 300};
+    level->controls.commandoPoint = {1300, 300};
     commando::lockedRecentre(*level, 800, 5700);
-    EXPECT_FALSE(level->joyAllow);
-    EXPECT_EQ(level->myBackgroundFirstWidth, 5700);
+    EXPECT_FALSE(level->controls.joyAllow);
+    EXPECT_EQ(level->controls.myBackgroundFirstWidth, 5700);
     ticks(3);
-    EXPECT_FALSE(level->joyAllow);
+    EXPECT_FALSE(level->controls.joyAllow);
     EXPECT_LT(level->myBackground->x(), -1000);
     EXPECT_GT(level->myBackground->x(), -1500);
     ticks(4);
     EXPECT_EQ(level->myBackground->x(), -1500);
-    EXPECT_TRUE(level->joyAllow);
+    EXPECT_TRUE(level->controls.joyAllow);
 }
 
 TEST_F(VocabularyTest, AnOpenRecentreEasesOnlyWhenHeStandsRightOfTheMark) {
     world(13);
     level->myBackground->setX(-1000);
-    level->commandoPoint = {800, 300};
+    level->controls.commandoPoint = {800, 300};
     commando::openRecentre(*level, 800);
     ticks(20);
     EXPECT_EQ(level->myBackground->x(), -1000);
 
-    level->commandoPoint = {1100, 300};
+    level->controls.commandoPoint = {1100, 300};
     commando::openRecentre(*level, 800);
-    EXPECT_TRUE(level->joyAllow);
+    EXPECT_TRUE(level->controls.joyAllow);
     ticks(8);
     EXPECT_GT(level->myBackground->x(), -1300);
     ticks(10);
     EXPECT_EQ(level->myBackground->x(), -1300);
-    EXPECT_TRUE(level->joyAllow);
+    EXPECT_TRUE(level->controls.joyAllow);
 }
 
 }  // namespace

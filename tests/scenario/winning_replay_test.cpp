@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "platform/app.h"
-#include "platform/headless_run.h"
 #include "platform/script_input.h"
 #include "platform/silent_sound.h"
 #include "platform/store.h"
 #include "shell/shell.h"
+#include "tests/support/traced_run.h"
 
 namespace scenario_testing {
 namespace {
@@ -80,16 +80,7 @@ class WinningReplay : public ::testing::TestWithParam<Replay> {
         shell.openOnStart = GetParam().name();
         app->stage().addChild(commando::makeShell(shell));
 
-        std::stringstream trace;
-        pf::HeadlessRun run;
-        run.frames = frames;
-        run.input = input;
-        run.trace = &trace;
-        pf::runHeadless(*app, run);
-        std::vector<nlohmann::json> lines;
-        for (std::string line; std::getline(trace, line);)
-            lines.push_back(nlohmann::json::parse(line));
-        return lines;
+        return testing_support::tracedRun(*app, frames, input);
     }
 
     fs::path folder;
@@ -140,6 +131,9 @@ TEST_P(WinningReplay, WinsTheLevelAndOpensTheNext) {
     const auto& armed = end.at("armedCards");
     EXPECT_NE(std::find(armed.begin(), armed.end(), replay.level + 1), armed.end());
     EXPECT_EQ(end.at("simdikiBolum"), replay.name());
+    // The record as written: the level's counts stay, the next level is unlocked.
+    EXPECT_EQ(end.at("save").at("bolumNo"), replay.level + 1);
+    EXPECT_EQ(end.at("save").at("simdikiBolum"), replay.name());
     if (replay.level == 2) {
         EXPECT_FALSE(lastScript.at("gate1_allow").get<bool>());
         EXPECT_FALSE(lastScript.at("gate2_allow").get<bool>());

@@ -128,8 +128,8 @@ Recording record(const GameSetup& setup, long maxFrames, std::ostream* log) {
             *log << "stopped at frame " << r.frames << " at x " << level->commando->x()
                  << ", steps";
             for (const auto& step : level->scenario.liveSteps()) *log << ' ' << step;
-            if (level->card && level->card->parent()) {
-                *log << ", card at " << level->card->x() << " " << level->card->y();
+            if (const auto* card = level->myBackground->getChildByName("card")) {
+                *log << ", card at " << card->x() << " " << card->y();
             }
             for (const auto& child : level->insContainer->children()) {
                 if (child.get() == level->commando.get()) continue;

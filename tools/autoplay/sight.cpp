@@ -35,8 +35,9 @@ void lookAtFigures(const commando::Level& level, Sight& s) {
         s.enemies.push_back({actor, actor->symbol(), centre(body->getBounds(&world)), actor->x(),
                              threatOf(actor->symbol())});
     }
-    if (level.heliContainer && level.heli && level.heli->parent() == level.heliContainer.get()) {
-        s.heli = centre(level.heli->getBounds(&world));
+    const commando::FigurePtr& heli = level.roster[commando::Kind::heli];
+    if (level.heliContainer && heli && heli->parent() == level.heliContainer.get()) {
+        s.heli = centre(heli->getBounds(&world));
     }
 }
 
@@ -64,9 +65,7 @@ void lookAtProps(const commando::Level& level, Sight& s) {
         const auto* lever = world.childAs<pf::Clip>(name);
         if (lever && lever->currentFrame() < 21) s.switches.push_back(lever->getBounds(&world));
     }
-    if (level.card && level.card->parent() == &world) {
-        s.card = pf::Point{level.card->x(), level.card->y()};
-    }
+    if (const auto* card = world.getChildByName("card")) s.card = pf::Point{card->x(), card->y()};
     const auto* door = world.childAs<pf::Clip>("kapi");
     if (door && door->currentFrame() < 20) s.doorX = door->x();
 }
@@ -98,10 +97,10 @@ Sight look(const commando::Level& level) {
     s.facing = hero.scaleX();
     s.standing = hero.gravity == 0;
     s.canJump = hero.jumpIzin;
-    s.jumpsUsed = level.jumpSay;
+    s.jumpsUsed = level.controls.jumpSay;
     s.magazine = level.rifleMaxBullet;
-    s.dragging = level._isDragging;
-    s.limit = level.myBackgroundFirstWidth;
+    s.dragging = level.controls._isDragging;
+    s.limit = level.controls.myBackgroundFirstWidth;
     lookAtFigures(level, s);
     lookAtShots(level, s);
     lookAtProps(level, s);

@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <vector>
 
 #include "actors/bomber_terror_mc.h"
 #include "platform/art/library.h"
-#include "platform/headless_run.h"
 #include "tests/runtime/module_fixture.h"
+#include "tests/support/traced_run.h"
 
 namespace actors_testing {
 namespace {
@@ -25,17 +24,6 @@ class LevelOneBombsTest : public runtime_testing::ModuleTest {
         ASSERT_TRUE(open("bolum_01")) << loadError;
         ticks(30);
     }
-    std::vector<nlohmann::json> run(long frames) {
-        std::stringstream out;
-        pf::HeadlessRun headless;
-        headless.frames = frames;
-        headless.trace = &out;
-        pf::runHeadless(*app, headless);
-        std::vector<nlohmann::json> lines;
-        std::string line;
-        while (std::getline(out, line)) lines.push_back(nlohmann::json::parse(line));
-        return lines;
-    }
 };
 
 TEST_F(LevelOneBombsTest, TheBombThrowersBombsComeDownOnTheGroundAndExplodeAtRange30) {
@@ -45,9 +33,9 @@ TEST_F(LevelOneBombsTest, TheBombThrowersBombsComeDownOnTheGroundAndExplodeAtRan
     ASSERT_NE(man, nullptr);
     level->insContainer->addChild(man);
     man->setPosition(3000, 400);
-    level->bomberTerror = man;
+    level->roster[commando::Kind::bomberTerror] = man;
 
-    const auto frames = run(600);
+    const auto frames = testing_support::tracedRun(*app, 600);
     // The first bomb is the oldest child of the bomb container for as long as it flies: the
     // entry whose range goes up by one a frame from its throw.
     std::vector<nlohmann::json> flight;

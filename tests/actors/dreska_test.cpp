@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/dreska_mc.h"
-#include "tests/actors2/actors_fixture.h"
+#include "tests/actors/actor_fixture.h"
 
 namespace actors_testing {
 namespace {
@@ -13,10 +13,10 @@ using commando::dreskaMc;
 constexpr const char* kScream = "sesler/madde/32.mp3";
 constexpr int kHorrorFrames = 20;
 
-class DreskaTest : public ActorsTest, public ::testing::WithParamInterface<bool> {
+class DreskaTest : public ActorTest, public ::testing::WithParamInterface<bool> {
   protected:
     void SetUp() override {
-        ActorsTest::SetUp();
+        ActorTest::SetUp();
         make(counts(5, 0, 1), [this](FixtureLevel& l) {
             l.add(figure("commando", 1000, kHeroY));
             l.add(obstacle("block_1", 0, kFloor, 20000, 100));
@@ -34,8 +34,8 @@ class DreskaTest : public ActorsTest, public ::testing::WithParamInterface<bool>
 
 TEST_P(DreskaTest, TheCatchPlaysTheScareAndItsLastFrameMarksTheCommandoDead) {
     const bool runsAway = GetParam();
-    auto pursuer = place<dreskaMc>("dreskaMc", *level->insContainer, 1000, kActorY);
-    level->dreska = pursuer;
+    auto pursuer = place<dreskaMc>("dreskaMc", *level->insContainer, 1000, kStand);
+    level->roster[commando::Kind::dreska] = pursuer;
     // Kept on the ground, so that contact, once made, lasts while the commando stays.
     pursuer->jumpIzin = false;
     mark();

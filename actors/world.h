@@ -2,8 +2,8 @@
 // moved him into insContainer, which is how actors find him.
 #pragma once
 
+#include "actors/figure.h"
 #include "platform/clip.h"
-#include "runtime/figure.h"
 
 namespace commando {
 

@@ -1,4 +1,4 @@
-#include "runtime/figure.h"
+#include "actors/figure.h"
 
 namespace commando {
 

@@ -10,15 +10,15 @@
 
 #include "actors/bomb_flight.h"
 #include "actors/bomba_mc.h"
-#include "tests/actors2/actors_fixture.h"
+#include "tests/actors/actor_fixture.h"
 
 namespace actors_testing {
 namespace {
 
-using commando::BombPtr;
 using commando::bombaMc;
+using commando::BombPtr;
 
-class BombTest : public ActorsTest {
+class BombTest : public ActorTest {
   protected:
     // Level 14's containers, the commando far to the left on a floor, and `more` blocks
     // after it: the bomb tests the highest-numbered block last.
@@ -68,9 +68,9 @@ TEST_F(BombTest, InTheOpenItSlowsFallsFromForce25AndExplodesWhereItIsAtRange30) 
     ASSERT_TRUE(flying(*b));
     ticks(1);
     EXPECT_FALSE(flying(*b));
-    ASSERT_NE(level->boom, nullptr);
-    EXPECT_EQ(level->boom->x(), 1435);
-    EXPECT_EQ(level->boom->y(), 325);
+    ASSERT_NE(level->slots.boom, nullptr);
+    EXPECT_EQ(level->slots.boom->x(), 1435);
+    EXPECT_EQ(level->slots.boom->y(), 325);
 }
 
 TEST_F(BombTest, ItLandsOnABlockBelowAndRestsThereUntilItExplodes) {
@@ -89,8 +89,8 @@ TEST_F(BombTest, ItLandsOnABlockBelowAndRestsThereUntilItExplodes) {
     const double y = b->y();
     ticks(1);
     EXPECT_FALSE(flying(*b));
-    EXPECT_EQ(level->boom->x(), x);
-    EXPECT_EQ(level->boom->y(), y);
+    EXPECT_EQ(level->slots.boom->x(), x);
+    EXPECT_EQ(level->slots.boom->y(), y);
 }
 
 TEST_F(BombTest, StoppedUnderABlockBeforeForce25ItSlidesOnlyWhileTouchingAndThenHangs) {
@@ -118,7 +118,7 @@ TEST_F(BombTest, StoppedUnderABlockBeforeForce25ItSlidesOnlyWhileTouchingAndThen
     EXPECT_LT(y, 9000) << "it hangs in the air rather than falling to the floor";
     ticks(1);
     EXPECT_FALSE(flying(*b));
-    EXPECT_EQ(level->boom->y(), y);
+    EXPECT_EQ(level->slots.boom->y(), y);
 }
 
 TEST_F(BombTest, AfterAnExplosionTheNextFrameHasNoBombPass) {
@@ -131,14 +131,14 @@ TEST_F(BombTest, AfterAnExplosionTheNextFrameHasNoBombPass) {
     ticks(1);
     EXPECT_FALSE(flying(*first));
     EXPECT_TRUE(flying(*second)) << "it moved into the first one's place behind the pass";
-    const auto firstBlast = level->boom;
+    const auto firstBlast = level->slots.boom;
     ticks(1);
     EXPECT_TRUE(flying(*second)) << "no bomb pass in the frame after an explosion";
-    EXPECT_EQ(level->boom, firstBlast);
+    EXPECT_EQ(level->slots.boom, firstBlast);
     ticks(1);
     EXPECT_FALSE(flying(*second));
-    EXPECT_NE(level->boom, firstBlast);
-    EXPECT_EQ(level->boom->x(), second->x());
+    EXPECT_NE(level->slots.boom, firstBlast);
+    EXPECT_EQ(level->slots.boom->x(), second->x());
 }
 
 TEST_F(BombTest, EveryBombIsTraced) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/flame_buba_mc.h"
-#include "tests/actors2/actors_fixture.h"
+#include "tests/actors/actor_fixture.h"
 
 namespace actors_testing {
 namespace {
@@ -13,14 +13,14 @@ using commando::flameBubaMc;
 constexpr const char* kFlamer = "sesler/madde/26.mp3";
 constexpr const char* kScream = "sesler/orvel/01.mp3";
 
-class FlameTest : public ActorsTest {
+class FlameTest : public ActorTest {
   protected:
     // The man 300 left of the commando, facing him: the commando stands in the flame.
     std::shared_ptr<flameBubaMc> flamer(double heroX = 1000, double scaleX = 1) {
         world(2, heroX);
         ticks(2);
-        auto man = place<flameBubaMc>("flameBubaMc", *level->insContainer, 700, kActorY, scaleX);
-        level->flameBuba = man;
+        auto man = place<flameBubaMc>("flameBubaMc", *level->insContainer, 700, kStand, scaleX);
+        level->roster[commando::Kind::flameBuba] = man;
         return man;
     }
 };

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "actors/heli_mc.h"
-#include "tests/actors2/actors_fixture.h"
+#include "tests/actors/actor_fixture.h"
 
 namespace actors_testing {
 namespace {
@@ -19,10 +19,10 @@ using commando::heliMc;
 constexpr const char* kRotor = "sesler/madde/35.mp3";
 constexpr const char* kScream = "sesler/orvel/01.mp3";
 
-class HeliTest : public ActorsTest {
+class HeliTest : public ActorTest {
   protected:
     void SetUp() override {
-        ActorsTest::SetUp();
+        ActorTest::SetUp();
         world(3);
         ticks(2);
     }
@@ -32,7 +32,7 @@ class HeliTest : public ActorsTest {
         heli->isDead = false;
         level->heliContainer->addChild(heli);
         heli->setPosition(x, y);
-        level->heli = heli;
+        level->roster[commando::Kind::heli] = heli;
         return heli;
     }
     // The health frame the trace gives the helicopter.
@@ -181,7 +181,7 @@ TEST_F(HeliTest, TheCommandosBulletsWoundItFrameByFrameAndTheLastOneBringsItDown
     EXPECT_FALSE(inContainer(*heli));
     EXPECT_TRUE(heli->isDead);
     EXPECT_FALSE(heli->visible());
-    ASSERT_NE(level->boom, nullptr);
+    ASSERT_NE(level->slots.boom, nullptr);
 
     // Its behaviour ends with it.
     const double x = heli->x();

@@ -7,7 +7,7 @@
 #include "actors/bomber_terror_mc.h"
 #include "actors/tank_mc.h"
 #include "actors/teneke_point_mc.h"
-#include "tests/actors2/actors_fixture.h"
+#include "tests/actors/actor_fixture.h"
 
 namespace actors_testing {
 namespace {
@@ -17,10 +17,10 @@ using commando::BombThrower;
 
 constexpr const char* kThrowSound = "sesler/madde/36.mp3";
 
-class ThrowersTest : public ActorsTest {
+class ThrowersTest : public ActorTest {
   protected:
     void SetUp() override {
-        ActorsTest::SetUp();
+        ActorTest::SetUp();
         world(15);
         ticks(2);
     }
@@ -53,8 +53,8 @@ class BomberSideTest : public ThrowersTest, public ::testing::WithParamInterface
 
 TEST_P(BomberSideTest, TheBombThrowerTurnsToTheCommandoAndThrowsAtHim) {
     hero().setX(GetParam().heroX);
-    auto man = place<commando::bomberTerrorMc>("bomberTerrorMc", *level->insContainer, 2000,
-                                                kActorY);
+    auto man =
+        place<commando::bomberTerrorMc>("bomberTerrorMc", *level->insContainer, 2000, kStand);
     auto bomb = nextBomb();
     ASSERT_NE(bomb, nullptr);
     ASSERT_EQ(man->scaleX(), GetParam().facing);
@@ -108,9 +108,8 @@ TEST_F(ThrowersTest, TheTankRollsBackAndForthAndFiresLeftFromItsMuzzle) {
 
 TEST_F(ThrowersTest, TheCannonFiresLeftFromItsMuzzleAfterTheLevelIsWonToo) {
     level->youWon = true;
-    auto cannon = place<commando::tenekePointMc>("tenekePointMc", *level->myBackground, 5000,
-                                                 400);
-    level->tenekePoint = cannon;
+    auto cannon = place<commando::tenekePointMc>("tenekePointMc", *level->myBackground, 5000, 400);
+    level->roster[commando::Kind::tenekePoint] = cannon;
     EXPECT_EQ(cannon->name(), "teneke");
     auto bomb = nextBomb();
     ASSERT_NE(bomb, nullptr);
@@ -126,7 +125,7 @@ struct SetUpCase {
     bool beforeShown;
 };
 
-class SetUpTimeTest : public ActorsTest, public ::testing::WithParamInterface<SetUpCase> {};
+class SetUpTimeTest : public ActorTest, public ::testing::WithParamInterface<SetUpCase> {};
 
 // A level's start set is built before the shell shows the level.
 TEST_P(SetUpTimeTest, OnlyTheBombThrowerSetsItselfUpOffTheDisplay) {
@@ -135,7 +134,8 @@ TEST_P(SetUpTimeTest, OnlyTheBombThrowerSetsItselfUpOffTheDisplay) {
         l.add(obstacle("block_1", 0, kFloor, 20000, 100));
     });
     shown->commando->isDead = true;
-    auto actor = std::dynamic_pointer_cast<BombThrower>(pf::art::library().create(GetParam().symbol));
+    auto actor =
+        std::dynamic_pointer_cast<BombThrower>(pf::art::library().create(GetParam().symbol));
     shown->insContainer->addChild(actor);
     EXPECT_EQ(app->hasFrame(actor.get(), "act"), GetParam().beforeShown);
     EXPECT_EQ(!shown->commando->isDead, GetParam().beforeShown);

@@ -5,23 +5,23 @@
 
 #include "actors/bombali_mc.h"
 #include "actors/bullet.h"
-#include "tests/actors2/actors_fixture.h"
+#include "tests/actors/actor_fixture.h"
 
 namespace actors_testing {
 namespace {
 
 using commando::bombaliMc;
 
-class BombaliTest : public ActorsTest {
+class BombaliTest : public ActorTest {
   protected:
     void SetUp() override {
-        ActorsTest::SetUp();
+        ActorTest::SetUp();
         world(19);
         ticks(2);
     }
     std::shared_ptr<bombaliMc> bomber(double x, double scaleX) {
-        auto man = place<bombaliMc>("bombaliMc", *level->insContainer, x, kActorY, scaleX);
-        level->bombali = man;
+        auto man = place<bombaliMc>("bombaliMc", *level->insContainer, x, kStand, scaleX);
+        level->roster[commando::Kind::bombali] = man;
         return man;
     }
     // An enemy standing right beside where the bomber goes up.
@@ -40,8 +40,8 @@ TEST_P(BombaliBlastTest, HisBlastKillsTheCommandoInItsFirstFiveFramesAndNoOneBes
     ASSERT_NE(man->blast, nullptr);
     EXPECT_TRUE(man->visible());
     EXPECT_EQ(man->blast->x(), 1060);
-    EXPECT_EQ(man->blast->y(), kActorY + 15);
-    EXPECT_NE(level->boom, man->blast) << "his blast is not the level's latest explosion";
+    EXPECT_EQ(man->blast->y(), kStand + 15);
+    EXPECT_NE(level->slots.boom, man->blast) << "his blast is not the level's latest explosion";
 
     // The commando steps out of reach and comes back when the blast shows the frame wanted.
     const double x = hero().x();
@@ -57,7 +57,7 @@ TEST_P(BombaliBlastTest, HisBlastKillsTheCommandoInItsFirstFiveFramesAndNoOneBes
     ticks(10);
     EXPECT_FALSE(other->isDead);
     EXPECT_TRUE(other->visible());
-    EXPECT_EQ(level->boom, nullptr);
+    EXPECT_EQ(level->slots.boom, nullptr);
     EXPECT_EQ(man->parent(), nullptr) << "dead, he is taken out by the world step";
     EXPECT_EQ(man->blast->parent(), level->myBackground.get()) << "nothing takes it away";
 }
@@ -98,13 +98,13 @@ TEST_F(BombaliTest, ShotDeadHeGoesUpInTheLevelsExplosionWhichTakesHisNeighbourTo
     ASSERT_TRUE(man->isDead);
     EXPECT_FALSE(man->visible());
     EXPECT_EQ(man->blast, nullptr) << "it was not his own blast";
-    ASSERT_NE(level->boom, nullptr);
-    EXPECT_EQ(level->boom->x(), 3000) << "where the pass found him";
+    ASSERT_NE(level->slots.boom, nullptr);
+    EXPECT_EQ(level->slots.boom->x(), 3000) << "where the pass found him";
 
     ticks(1);
     EXPECT_TRUE(other->isDead);
     EXPECT_FALSE(other->visible());
-    EXPECT_EQ(level->boom->x(), 3060) << "the neighbour's blast is the latest now";
+    EXPECT_EQ(level->slots.boom->x(), 3060) << "the neighbour's blast is the latest now";
     EXPECT_FALSE(hero().isDead);
 }
 

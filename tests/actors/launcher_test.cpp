@@ -6,7 +6,7 @@
 
 #include "actors/bomba_mc.h"
 #include "runtime/grenade_launcher.h"
-#include "tests/actors2/actors_fixture.h"
+#include "tests/actors/actor_fixture.h"
 
 namespace actors_testing {
 namespace {
@@ -34,10 +34,10 @@ class LauncherFixture : public commando::LauncherLevel {
     void scenerio() override {}
 };
 
-class LauncherTest : public ActorsTest {
+class LauncherTest : public ActorTest {
   protected:
     void SetUp() override {
-        ActorsTest::SetUp();
+        ActorTest::SetUp();
         launcherLevel = std::make_shared<LauncherFixture>();
         stage().addChild(launcherLevel);
         ticks(3);
@@ -45,7 +45,7 @@ class LauncherTest : public ActorsTest {
     void TearDown() override {
         stage().removeChild(launcherLevel.get());
         launcherLevel.reset();
-        ActorsTest::TearDown();
+        ActorTest::TearDown();
     }
     commando::LauncherLevel& l() const { return *launcherLevel; }
     void tap() {
@@ -80,7 +80,7 @@ TEST_P(LauncherFrameTest, ATapThrowsOnlyOnTheLaunchersFrameOne) {
     EXPECT_TRUE(l().rifle->isPlaying()) << "every tap plays it";
     EXPECT_EQ(l().bombContainer->numChildren(), throws ? 1 : 0);
     EXPECT_EQ(plays(kThrowSound), throws ? 1 : 0);
-    EXPECT_EQ(l().spare != nullptr, throws);
+    EXPECT_EQ(l().slots.spare != nullptr, throws);
     EXPECT_EQ(l().rifleMaxBullet, 20) << "no magazine";
 }
 
@@ -113,9 +113,9 @@ TEST_F(LauncherTest, FacingEitherWayTheGrenadeFliesAlongTheAimByItsForceAndExplo
         const double y = g->y();
         ticks(1);
         EXPECT_EQ(grenade(), nullptr);
-        ASSERT_NE(l().boom, nullptr);
-        EXPECT_EQ(l().boom->x(), x);
-        EXPECT_EQ(l().boom->y(), y);
+        ASSERT_NE(l().slots.boom, nullptr);
+        EXPECT_EQ(l().slots.boom->x(), x);
+        EXPECT_EQ(l().slots.boom->y(), y);
         ticks(3);
     }
 }
