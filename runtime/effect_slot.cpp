@@ -12,4 +12,9 @@ pf::Clip& fillSlot(pf::ClipPtr& slot, const std::string& symbol, pf::Container& 
     return *slot;
 }
 
+void emptySlot(pf::ClipPtr& slot) {
+    if (pf::Container* holder = slot->parent()) holder->removeChild(slot.get());
+    slot.reset();
+}
+
 }  // namespace commando

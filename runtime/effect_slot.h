@@ -36,4 +36,13 @@ inline bool onLastFrame(const pf::Clip& clip) {
     return clip.currentFrame() == clip.totalFrames();
 }
 
+// Whether the clean-up takes the slot's clip away: on its last frame, or once it is off the
+// display (with whatever held it), where it stands still and never reaches that frame.
+inline bool slotDone(const pf::Clip& clip) {
+    return onLastFrame(clip) || !clip.onStage();
+}
+
+// Takes the clip away from whatever holds it and empties the slot.
+void emptySlot(pf::ClipPtr& slot);
+
 }  // namespace commando

@@ -88,15 +88,15 @@ void Level::pushOutOf(Figure& figure, const pf::DisplayObject* obstacle) {
         !(obstacle->y() < figure.y() + kLandingBand)) {
         return;
     }
-    // The body box's x is its left edge in the figure, wherever the art put the box's own
-    // origin; facing left does not change it.
-    const pf::Rect body = figure.ghost->getBounds(&figure);
+    // The body box's x is where it is placed in the figure, whatever it draws about its own
+    // origin; facing left changes neither it nor the width.
+    const pf::DisplayObject& body = *figure.ghost;
     const double right = obstacle->x() + obstacle->width();
     if (obstacle->x() > figure.x()) {
         figure.setX(obstacle->x() - body.width() / 2);
     } else if (right < figure.x()) {
         // Only this side counts the body box's offset in the figure.
-        figure.setX(right + body.left + body.width() / 2);
+        figure.setX(right + body.x() + body.width() / 2);
     }
 }
 

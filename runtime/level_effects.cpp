@@ -1,5 +1,6 @@
-// Clean-up of the effect slots: each frame, a slot whose clip shows its last frame has the
-// clip taken away and is emptied. Only the latest clip of a kind is ever taken away.
+// Clean-up of the effect slots: each frame, a slot whose clip shows its last frame, or has
+// gone off the display, has the clip taken away and is emptied. Only the latest clip of a
+// kind is ever taken away.
 #include "actors/chain_saw_mc.h"
 #include "runtime/effect_slot.h"
 #include "runtime/level.h"
@@ -15,32 +16,25 @@ constexpr pf::ClipPtr EffectSlots::*kWorldSlots[] = {
     &EffectSlots::qvJump,   &EffectSlots::holo,
 };
 
-void clearFromWorld(Level& level, pf::ClipPtr& slot) {
-    if (!slot || !onLastFrame(*slot)) return;
-    level.myBackground->removeChild(slot.get());
-    slot.reset();
+void clearIfDone(pf::ClipPtr& slot) {
+    if (slot && slotDone(*slot)) emptySlot(slot);
 }
 
 }  // namespace
 
 void Level::removeItem() {
-    // The muzzle flash sits on the muzzle marker, or wherever it has been moved since.
-    if (slots.spare && onLastFrame(*slots.spare)) {
-        if (pf::Container* holder = slots.spare->parent()) holder->removeChild(slots.spare.get());
-        slots.spare.reset();
-    }
-    for (pf::ClipPtr EffectSlots::*slot : kWorldSlots) clearFromWorld(*this, slots.*slot);
+    // The muzzle flash sits on the muzzle marker, or wherever it has been moved since; it
+    // leaves the display with the commando.
+    clearIfDone(slots.spare);
+    for (pf::ClipPtr EffectSlots::*slot : kWorldSlots) clearIfDone(slots.*slot);
     // The chainsaw man's blood is done when its inner clip is, however long the outer one.
     pf::ClipPtr& blood = chainSawMc::blood(actorClasses);
     auto* into = blood ? blood->childAs<pf::Clip>("into") : nullptr;
-    if (into && onLastFrame(*into)) {
-        myBackground->removeChild(blood.get());
-        blood.reset();
-    }
+    if (into && slotDone(*into)) emptySlot(blood);
 }
 
 void Level::removeKan() {
-    clearFromWorld(*this, slots.kan);
+    clearIfDone(slots.kan);
 }
 
 }  // namespace commando

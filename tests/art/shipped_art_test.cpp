@@ -2,10 +2,12 @@
 // code relies on: named children, frame counts, stop frames and figure boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "platform/art/library.h"
 #include "platform/art/tiled_map.h"
@@ -144,9 +146,24 @@ TEST(ShippedArt, FigureBoxesSuitThePhysics) {
         // Caught only while the top is more than 50 below the origin, snapped h/2 above it.
         EXPECT_GT(f.height(), 100);
         EXPECT_GT(f.bottom, f.height() / 2) << "the feet box leaves the ground after a landing";
-        // Held off a wall on its left only if the body's centre leads the origin by more than
-        // a walking step (the commando's 15).
-        EXPECT_GT((b.left + b.right) / 2, 15);
+        // Pushed out of a wall, the body box clears it whichever way the figure faces, so a
+        // figure walking away is let go; a step into it (the commando's 15) leaves the origin
+        // outside the wall, so the wall holds him. A wall's face at x 0 on either side:
+        const double fromLeft = -b.width() / 2;              // the wall on his right
+        const double fromRight = body->x() + b.width() / 2;  // the wall on his left
+        EXPECT_LT(fromLeft + 15, 0);
+        EXPECT_GT(fromRight - 15, 0);
+        if (name != "tankMc") {  // its box is its hull, drawn off its origin; it never turns
+            for (const double facing : {1.0, -1.0}) {
+                SCOPED_TRACE(facing);
+                const auto reach = [&](double origin) {
+                    const double a = origin + facing * b.left, z = origin + facing * b.right;
+                    return std::pair{std::min(a, z), std::max(a, z)};
+                };
+                EXPECT_LE(reach(fromLeft).second, 0);
+                EXPECT_GE(reach(fromRight).first, 0);
+            }
+        }
         EXPECT_FALSE(dynamic_cast<pf::Shape*>(feet) && dynamic_cast<pf::Shape*>(feet)->drawn);
         EXPECT_FALSE(dynamic_cast<pf::Shape*>(body) && dynamic_cast<pf::Shape*>(body)->drawn);
         auto* legs = clip->childAs<pf::Clip>("legs");

@@ -1,5 +1,6 @@
 // The effect slots: each holds the latest clip of its kind, and the clean-up takes that clip
-// away in the frame it first shows its last frame; older clips of the kind stay.
+// away in the frame it first shows its last frame, or once it is off the display; older
+// clips of the kind stay.
 #include <gtest/gtest.h>
 
 #include "actors/chain_saw_mc.h"
@@ -69,6 +70,21 @@ TEST_F(EffectSlotTest, TheMuzzleFlashLeavesWhateverHoldsIt) {
     ticks(2);
     EXPECT_EQ(level->slots.spare, nullptr);
     EXPECT_EQ(flash->parent(), nullptr);
+}
+
+// Off the display a clip stands still and would hold its slot for good.
+TEST_F(EffectSlotTest, AClipThatLeavesTheDisplayWithItsHolderIsTakenAway) {
+    field(1);
+    ticks(1);
+    auto marker = std::make_shared<pf::Clip>();
+    level->commando->addChild(marker);
+    auto flash = fill(level->spare, 3, *marker);
+    auto blast = fill(level->boom, 30, *level->myBackground);
+    level->insContainer->removeChild(level->commando.get());
+    ticks(1);
+    EXPECT_EQ(level->spare, nullptr);
+    EXPECT_EQ(flash->parent(), nullptr);
+    EXPECT_EQ(level->boom, blast) << "still on the display";
 }
 
 TEST_F(EffectSlotTest, ANewerClipTakesTheSlotAndTheOlderOneStaysPlaying) {

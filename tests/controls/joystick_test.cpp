@@ -147,6 +147,30 @@ TEST_F(LevelOneTest, FacingLeftJustPastStraightDownStillStepsRight) {
     EXPECT_NEAR(hero().x() - x, 0.81, 0.01);
 }
 
+// Level 1's first wall, block_13, on his left: walking into it he is held off it; then, still
+// facing left, he steps away to the right (the stick just past straight down) and the wall
+// lets him go instead of pushing him back every frame.
+TEST_F(LevelOneTest, AWallOnHisLeftHoldsHimAndLetsHimGoFacingLeft) {
+    const pf::DisplayObject* wall = level->myBackground->getChildByName("block_13");
+    ASSERT_NE(wall, nullptr);
+    const double face = wall->x() + wall->width();
+    hero().setX(face + 100);
+    settle();
+    player->hold(*level, -300, 0);
+    ticks(20);
+    const double held = hero().x();
+    EXPECT_GT(held, face);
+    EXPECT_LT(held, face + 60);
+    ticks(1);
+    EXPECT_EQ(hero().x(), held) << "the wall holds him while he walks into it";
+
+    const pf::Point p = towards(91);
+    player->steer(*level, p.x, p.y);
+    ticks(30);
+    EXPECT_EQ(hero().scaleX(), -1);
+    EXPECT_GT(hero().x() - held, 20) << "a step under one a frame, away from the wall";
+}
+
 // A run along the top of level 1 at full speed, one way or the other. Positions are from the
 // playfield's left end, or from its right end where told.
 struct Walk {
@@ -165,11 +189,20 @@ TEST_P(WalkTest, FifteenAFrameWithTheWorldScrolledUnderHim) {
     const double right = level->controls.myBackgroundFirstWidth;
     auto at = [&](double v) { return w.fromRightEnd ? right + v : v; };
     hero().setX(at(w.from));
+    // Whatever the script sets on him there is not what this run is about.
+    const auto alone = [&] {
+        for (const auto& child : std::vector(level->insContainer->children())) {
+            if (child != level->commando) level->insContainer->removeChild(child.get());
+        }
+        level->bulletContainer->removeChildren();
+    };
     settle();
+    alone();
     player->hold(*level, w.dx, 0);
     for (int i = 0; i < 40; ++i) {
         const double x = hero().x();
         ticks(1);
+        alone();
         EXPECT_LE(std::abs(hero().x() - x), 15);
         EXPECT_LE(level->myBackground->x(), 0);
         EXPECT_GE(level->myBackground->x(), 1600 - right);

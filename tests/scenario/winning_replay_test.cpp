@@ -1,9 +1,11 @@
-// Levels 1 to 4 played from the card press to the level select: a recorded input replayed
-// with its seed, headless and through the shell as the commando executable runs it, wins
-// the level, taps "next level" on the won panel, and opens the next level.
+// Every level with a replay under replays/ played from the card press to the level select:
+// a recorded input replayed with its seed, headless and through the shell as the commando
+// executable runs it, wins the level, taps "next level" on the won panel, and opens the
+// next level.
 //
-// The inputs under replays/ were recorded by tools/autoplay against the game as it is; when
-// a change to the game's behaviour makes one lose, record it again:
+// The inputs under replays/ were recorded by tools/autoplay against the game as it is (its
+// strategy rows say what each level asks of the player); a new file there is a new case.
+// When a change to the game's behaviour makes one lose, record it again:
 //   autoplay --game <build>/game --level bolum_NN --out tests/scenario/replays/bolum_NN.txt
 #include <gtest/gtest.h>
 
@@ -28,13 +30,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const fs::path kReplays = fs::path(COMMANDO_SOURCE_DIR) / "tests/scenario/replays";
+
 struct Replay {
     int level;
-    std::string name() const { return "bolum_0" + std::to_string(level); }
-    fs::path file() const {
-        return fs::path(COMMANDO_SOURCE_DIR) / "tests/scenario/replays" / (name() + ".txt");
-    }
+    std::string name() const { return (level < 10 ? "bolum_0" : "bolum_") + std::to_string(level); }
+    fs::path file() const { return kReplays / (name() + ".txt"); }
 };
+
+// One case per bolum_NN.txt, in level order.
+std::vector<Replay> recorded() {
+    std::vector<Replay> replays;
+    for (const auto& entry : fs::directory_iterator(kReplays)) {
+        const std::string stem = entry.path().stem().string();
+        if (entry.path().extension() != ".txt" || stem.rfind("bolum_", 0) != 0) continue;
+        replays.push_back({std::stoi(stem.substr(6))});
+    }
+    std::sort(replays.begin(), replays.end(),
+              [](const Replay& a, const Replay& b) { return a.level < b.level; });
+    return replays;
+}
 
 // "# key value" lines of the file's head.
 long header(const std::string& text, const std::string& key) {
@@ -143,8 +158,7 @@ TEST_P(WinningReplay, WinsTheLevelAndOpensTheNext) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, WinningReplay,
-                         ::testing::Values(Replay{1}, Replay{2}, Replay{3}, Replay{4}),
+INSTANTIATE_TEST_SUITE_P(Levels, WinningReplay, ::testing::ValuesIn(recorded()),
                          [](const auto& info) { return info.param.name(); });
 
 }  // namespace

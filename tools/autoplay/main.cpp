@@ -10,6 +10,8 @@
 #include <iostream>
 #include <string>
 
+#include <unistd.h>
+
 #include "tools/autoplay/recording.h"
 
 namespace {
@@ -57,7 +59,9 @@ int main(int argc, char** argv) {
     // The level is the highest one open, so that winning it opens the next.
     if (setup.open.rfind("bolum_", 0) == 0) setup.unlocked = std::stoi(setup.open.substr(6));
 
-    const auto scratch = std::filesystem::temp_directory_path() / "autoplay-save";
+    // One save folder per run, so that levels can be recorded side by side.
+    const auto scratch =
+        std::filesystem::temp_directory_path() / ("autoplay-save-" + std::to_string(::getpid()));
     for (uint64_t seed = first; seed <= last; ++seed) {
         std::filesystem::remove_all(scratch);
         setup.saveDir = scratch;

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "tools/autoplay/grenade_aim.h"
+
 namespace autoplay {
 namespace {
 
@@ -30,6 +32,12 @@ constexpr double kFar = 760;
 constexpr double kHeliClose = 480;
 // The won panel has dropped in by then.
 constexpr long kPanelFrames = 130;
+// Standing, his origin is this far above what he stands on.
+constexpr double kFeet = 60;
+// A grenade that bursts this near a body kills it.
+constexpr double kBurstReach = 70;
+// He is at a stand spot when this near it.
+constexpr double kAtSpot = 20;
 
 double sign(double v) {
     return v < 0 ? -1 : 1;
@@ -104,7 +112,7 @@ std::vector<pf::ScriptEvent> Player::decide(long frame, const Sight& s) {
         }
         return out;
     }
-    if (s.lost) {
+    if (s.lost || strategy_.hold) {
         release(out);
         return out;
     }
@@ -119,6 +127,13 @@ std::vector<pf::ScriptEvent> Player::decide(long frame, const Sight& s) {
         in.walk = 0;
     }
     if (d.jump) in.jump = true;
+    if (leap(s, in.walk)) in.jump = true;
+    if (s.locked) {
+        // The world re-centres: the joystick is off until it is done.
+        in.walk = 0;
+        in.facing = 0;
+        in.aim.reset();
+    }
     const bool blocked = in.walk != 0 && std::abs(s.x - lastX_) < 1;
     stuck_ = blocked ? stuck_ + 1 : 0;
     if (stuck_ >= 2) in.jump = true;
@@ -158,6 +173,7 @@ Player::Intent Player::plan(const Sight& s) {
     }
     const bool engaged = nearest && std::abs(nearest->body.x - s.x) < 1100;
     if (engaged && std::abs(nearest->body.x - s.x) < keepOff(*nearest)) return fight(s, *nearest);
+    if (const Enemy* first = foe(s, nearest); first != nearest) return fight(s, *first);
 
     // A barrel on his way is shot from beyond its blast, before anything behind it.
     const double way = engaged ? sign(nearest->body.x - s.x) : 1;
@@ -165,8 +181,8 @@ Player::Intent Player::plan(const Sight& s) {
     if (engaged) return fight(s, *nearest);
 
     Intent in;
-    for (const pf::Rect& lever : s.switches) {
-        const pf::Point c{(lever.left + lever.right) / 2, s.y + kPivotDown};
+    for (const pf::Rect& target : s.targets) {
+        const pf::Point c{(target.left + target.right) / 2, s.y + kPivotDown};
         const double dx = c.x - s.x;
         if (dx > 0 && dx < kReach - 100 && !lineBlocked(s, c)) {
             in.facing = 1;
@@ -174,10 +190,10 @@ Player::Intent Player::plan(const Sight& s) {
             return in;
         }
     }
-    if (s.card) {
-        const double dx = s.card->x - s.x;
+    if (s.touch) {
+        const double dx = s.touch->x - s.x;
         if (std::abs(dx) > 10) in.walk = static_cast<int>(sign(dx));
-        if (std::abs(dx) < 60 && s.card->y < s.y - 60) in.jump = true;
+        if (std::abs(dx) < 60 && s.touch->y < s.y - 60) in.jump = true;
         return in;
     }
     // On to the right end of the way (a shut door ends it too); there, back for whoever is
@@ -197,6 +213,18 @@ Player::Intent Player::plan(const Sight& s) {
         in.walk = 1;
     }
     return in;
+}
+
+// A foe of a kind the strategy fights first, when one is in reach, before the nearest.
+const Enemy* Player::foe(const Sight& s, const Enemy* nearest) const {
+    const Enemy* first = nullptr;
+    for (const Enemy& e : s.enemies) {
+        const auto& kinds = strategy_.first;
+        if (std::find(kinds.begin(), kinds.end(), e.symbol) == kinds.end()) continue;
+        if (std::abs(e.body.x - s.x) >= 1100) continue;
+        if (!first || std::abs(e.body.x - s.x) < std::abs(first->body.x - s.x)) first = &e;
+    }
+    return first ? first : nearest;
 }
 
 std::optional<Player::Intent> Player::barrelAhead(const Sight& s, double way) {
@@ -226,6 +254,8 @@ std::optional<Player::Intent> Player::barrelAhead(const Sight& s, double way) {
 }
 
 Player::Intent Player::fight(const Sight& s, const Enemy& e) {
+    if (auto spot = fromSpot(s, e)) return *spot;
+    if (strategy_.weapon == Weapon::grenades) return lob(s, e);
     Intent in;
     const double dx = e.body.x - s.x;
     const double dist = std::abs(dx);
@@ -256,6 +286,74 @@ Player::Intent Player::fight(const Sight& s, const Enemy& e) {
     if (std::abs(aim) > 4) in.aim = aim;
     in.shoot = s.facing == dir;
     return in;
+}
+
+// A stationary foe that the strategy names a spot for is fought from there.
+std::optional<Player::Intent> Player::fromSpot(const Sight& s, const Enemy& e) const {
+    if (e.threat != Threat::stationary) return std::nullopt;
+    const auto spot = std::find_if(strategy_.spots.begin(), strategy_.spots.end(),
+                                   [&](const Spot& p) { return std::abs(e.x - p.targetX) < 200; });
+    if (spot == strategy_.spots.end()) return std::nullopt;
+    Intent in;
+    const double dx = spot->standX - s.x;
+    if (std::abs(dx) > kAtSpot) {
+        in.walk = static_cast<int>(sign(dx));
+        return in;
+    }
+    const double dir = sign(e.body.x - s.x);
+    in.facing = dir;
+    if (strategy_.weapon == Weapon::grenades) {
+        const Lob lob = bestLob(s, e.body, kAimUp, kAimDown);
+        in.aim = lob.aim;
+        in.shoot = s.facing == dir && std::abs(s.aim - lob.aim) < 1;
+        return in;
+    }
+    const double aim = std::clamp(aimAt(s, e.body), kAimUp, kAimDown);
+    if (std::abs(aim) > 4) in.aim = aim;
+    in.shoot = s.facing == dir;
+    return in;
+}
+
+// Grenades: from where one bursts on the foe; nearer when they fall short, back when they
+// fly over, and off when he would be caught in the burst.
+Player::Intent Player::lob(const Sight& s, const Enemy& e) const {
+    Intent in;
+    const double dir = sign(e.body.x - s.x);
+    const Lob lob = bestLob(s, e.body, kAimUp, kAimDown);
+    const double miss = std::hypot(lob.burst.x - e.body.x, lob.burst.y - e.body.y);
+    const bool caught = std::abs(lob.burst.x - s.x) < kBlastReach / 2;
+    if (miss > kBurstReach || caught) {
+        const bool fallsShort = !caught && (lob.burst.x - e.body.x) * dir < 0;
+        in.walk = static_cast<int>(fallsShort ? dir : -dir);
+        return in;
+    }
+    in.facing = dir;
+    in.aim = lob.aim;
+    in.shoot = s.facing == dir && std::abs(s.aim - lob.aim) < 1;
+    return in;
+}
+
+bool Player::leap(const Sight& s, int walk) const {
+    if (walk == 0) return false;
+    for (const pf::Rect& r : s.hazards) {
+        const double ahead = walk > 0 ? r.left - s.x : s.x - r.right;
+        const bool passed = walk > 0 ? s.x > r.right : s.x < r.left;
+        if (!passed && ahead < 120) return true;
+    }
+    if (!strategy_.jumpGaps) return false;
+    // A floor ahead is something to stand on between a step up he can jump and a drop.
+    const auto floorAt = [&](double x) {
+        if (x < 0 || x > s.limit) return true;
+        const auto under = [&](const pf::Rect& r) {
+            return x > r.left && x < r.right && r.top > s.y + kFeet - 380 &&
+                   r.top < s.y + kFeet + 300;
+        };
+        return std::any_of(s.blocks.begin(), s.blocks.end(), under) ||
+               std::any_of(s.barrels.begin(), s.barrels.end(), under);
+    };
+    // Standing: jump at the edge; in the air: the second jump while still over the pit.
+    if (s.standing) return !floorAt(s.x + walk * 60);
+    return !floorAt(s.x) && !floorAt(s.x + walk * 100);
 }
 
 Player::Intent Player::fightHeli(const Sight& s, pf::Point heli) {

@@ -1,20 +1,24 @@
 // The scripted player: each frame it looks at the level and answers with the touches a
 // player would make — hold and steer the joystick, tap shoot, tap jump — to clear the level
 // the way its script asks: walk on, shoot what comes, dodge bullets, keep off blades and
-// flames, take the card, wait at the door, and tap "next level" on the won panel.
+// flames, and tap "next level" on the won panel. What a level asks beyond that (props to
+// touch or shoot, doors to wait at, pits to jump) comes from its strategy row.
 #pragma once
 
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/script_input.h"
 #include "tools/autoplay/sight.h"
+#include "tools/autoplay/strategy.h"
 
 namespace autoplay {
 
 class Player {
   public:
+    explicit Player(Strategy strategy) : strategy_(std::move(strategy)) {}
     std::vector<pf::ScriptEvent> decide(long frame, const Sight& s);
 
   private:
@@ -27,7 +31,12 @@ class Player {
     };
 
     Intent plan(const Sight& s);
+    const Enemy* foe(const Sight& s, const Enemy* nearest) const;
     Intent fight(const Sight& s, const Enemy& e);
+    std::optional<Intent> fromSpot(const Sight& s, const Enemy& e) const;
+    Intent lob(const Sight& s, const Enemy& e) const;
+    // Stakes and pits on his way: whether to jump now.
+    bool leap(const Sight& s, int walk) const;
     // Shoots a barrel that lies on his way, from beyond its blast.
     std::optional<Intent> barrelAhead(const Sight& s, double way);
     Intent fightHeli(const Sight& s, pf::Point heli);
@@ -41,6 +50,7 @@ class Player {
     void press(double x, double y, std::vector<pf::ScriptEvent>& out);
     void release(std::vector<pf::ScriptEvent>& out);
 
+    Strategy strategy_;
     long frame_ = 0;
     bool held_ = false;
     pf::Point pointer_;

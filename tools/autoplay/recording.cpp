@@ -41,6 +41,10 @@ std::string line(const pf::ScriptEvent& e) {
     return out.str();
 }
 
+int64_t unlockedNow() {
+    return pf::SharedObject::getLocal("vornData", "/")->getInt("bolumNo", 0);
+}
+
 commando::Level* shownLevel(pf::App& app) {
     return dynamic_cast<commando::Level*>(app.focusRoot());
 }
@@ -69,14 +73,15 @@ std::unique_ptr<pf::App> startHeadless(const GameSetup& setup) {
 
 Recording record(const GameSetup& setup, long maxFrames, std::ostream* log) {
     auto app = startHeadless(setup);
-    Player player;
+    const Strategy strategy = strategyFor(setup.open);
+    Player player(strategy);
     Recording r;
     long closedAt = -1;
     bool seenLevel = false;
     for (long frame = 1; frame <= maxFrames; ++frame) {
         if (commando::Level* level = shownLevel(*app)) {
             seenLevel = true;
-            const Sight sight = look(*level);
+            const Sight sight = look(*level, strategy);
             for (const pf::ScriptEvent& e : player.decide(frame, sight)) {
                 // Delivered as the replay will read it back.
                 const std::string text = line(e);
@@ -112,6 +117,12 @@ Recording record(const GameSetup& setup, long maxFrames, std::ostream* log) {
             break;
         }
         if (seenLevel && !level && closedAt < 0) {
+            // A level may close in the frame it is won, without a panel: the save record
+            // tells whether it opened the next.
+            if (!r.won && unlockedNow() > setup.unlocked) {
+                r.won = true;
+                if (log) *log << "won and closed at frame " << frame << '\n';
+            }
             if (!r.won) break;
             closedAt = frame;
             r.closed = true;
@@ -128,8 +139,8 @@ Recording record(const GameSetup& setup, long maxFrames, std::ostream* log) {
             *log << "stopped at frame " << r.frames << " at x " << level->commando->x()
                  << ", steps";
             for (const auto& step : level->scenario.liveSteps()) *log << ' ' << step;
-            if (const auto* card = level->myBackground->getChildByName("card")) {
-                *log << ", card at " << card->x() << " " << card->y();
+            if (const auto touch = look(*level, strategy).touch) {
+                *log << ", to touch at " << touch->x << " " << touch->y;
             }
             for (const auto& child : level->insContainer->children()) {
                 if (child.get() == level->commando.get()) continue;

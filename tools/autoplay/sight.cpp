@@ -50,7 +50,23 @@ void lookAtShots(const commando::Level& level, Sight& s) {
     }
 }
 
-void lookAtProps(const commando::Level& level, Sight& s) {
+// A child of the world by its name, or the child that holds a part of that name.
+const pf::DisplayObject* findProp(const commando::World& world, const std::string& name) {
+    if (const auto* prop = world.getChildByName(name)) return prop;
+    for (const auto& child : world.children()) {
+        const auto* holder = dynamic_cast<const pf::Container*>(child.get());
+        if (holder && holder->getChildByName(name)) return holder;
+    }
+    return nullptr;
+}
+
+// A prop that counts while it shows a frame below the given one.
+const pf::Clip* beforeFrame(const commando::World& world, const PropFrame& p) {
+    const auto* clip = dynamic_cast<const pf::Clip*>(findProp(world, p.prop));
+    return clip && clip->currentFrame() < p.frame ? clip : nullptr;
+}
+
+void lookAtProps(const commando::Level& level, const Strategy& strategy, Sight& s) {
     const commando::World& world = *level.myBackground;
     for (int n = 1; n <= level.total_barrel; ++n) {
         const auto* barrel = world.getChildByName("barrel_" + std::to_string(n));
@@ -61,13 +77,22 @@ void lookAtProps(const commando::Level& level, Sight& s) {
             s.blocks.push_back(block->getBounds(&world));
         }
     }
-    for (const char* name : {"dm1", "dm2"}) {
-        const auto* lever = world.childAs<pf::Clip>(name);
-        if (lever && lever->currentFrame() < 21) s.switches.push_back(lever->getBounds(&world));
+    for (const PropFrame& p : strategy.shoot) {
+        if (const auto* target = beforeFrame(world, p))
+            s.targets.push_back(target->getBounds(&world));
     }
-    if (const auto* card = world.getChildByName("card")) s.card = pf::Point{card->x(), card->y()};
-    const auto* door = world.childAs<pf::Clip>("kapi");
-    if (door && door->currentFrame() < 20) s.doorX = door->x();
+    for (const std::string& name : strategy.touch) {
+        const auto* prop = findProp(world, name);
+        if (prop && !s.touch) s.touch = pf::Point{prop->x(), prop->y()};
+    }
+    for (const PropFrame& p : strategy.doors) {
+        const auto* door = beforeFrame(world, p);
+        if (door && door->x() > s.x && (!s.doorX || door->x() < *s.doorX)) s.doorX = door->x();
+    }
+    for (const std::string& name : strategy.jumpOver) {
+        if (const auto* hazard = findProp(world, name))
+            s.hazards.push_back(hazard->getBounds(&world));
+    }
 }
 
 void lookAtControls(const commando::Level& level, Sight& s) {
@@ -86,7 +111,7 @@ void lookAtControls(const commando::Level& level, Sight& s) {
 
 }  // namespace
 
-Sight look(const commando::Level& level) {
+Sight look(const commando::Level& level, const Strategy& strategy) {
     Sight s;
     const commando::Figure& hero = *level.commando;
     s.levelNumber = level.config.number;
@@ -95,15 +120,17 @@ Sight look(const commando::Level& level) {
     s.x = hero.x();
     s.y = hero.y();
     s.facing = hero.scaleX();
+    s.aim = level.rifle ? level.rifle->rotation() : 0;
     s.standing = hero.gravity == 0;
     s.canJump = hero.jumpIzin;
     s.jumpsUsed = level.controls.jumpSay;
     s.magazine = level.rifleMaxBullet;
     s.dragging = level.controls._isDragging;
+    s.locked = !level.controls.joyAllow;
     s.limit = level.controls.myBackgroundFirstWidth;
     lookAtFigures(level, s);
     lookAtShots(level, s);
-    lookAtProps(level, s);
+    lookAtProps(level, strategy, s);
     lookAtControls(level, s);
     return s;
 }
