@@ -78,13 +78,13 @@ TEST_F(EffectSlotTest, AClipThatLeavesTheDisplayWithItsHolderIsTakenAway) {
     ticks(1);
     auto marker = std::make_shared<pf::Clip>();
     level->commando->addChild(marker);
-    auto flash = fill(level->spare, 3, *marker);
-    auto blast = fill(level->boom, 30, *level->myBackground);
+    auto flash = fill(level->slots.spare, 3, *marker);
+    auto blast = fill(level->slots.boom, 30, *level->myBackground);
     level->insContainer->removeChild(level->commando.get());
     ticks(1);
-    EXPECT_EQ(level->spare, nullptr);
+    EXPECT_EQ(level->slots.spare, nullptr);
     EXPECT_EQ(flash->parent(), nullptr);
-    EXPECT_EQ(level->boom, blast) << "still on the display";
+    EXPECT_EQ(level->slots.boom, blast) << "still on the display";
 }
 
 TEST_F(EffectSlotTest, ANewerClipTakesTheSlotAndTheOlderOneStaysPlaying) {

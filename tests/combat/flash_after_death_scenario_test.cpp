@@ -25,12 +25,12 @@ TEST_F(FlashAfterDeathTest, TheMuzzleFlashOfAShotInTheFrameHeLeavesIsCleared) {
                             (button.top + button.bottom) / 2, 0, 0});
     app->tick();
     ASSERT_EQ(hero.parent(), nullptr) << "he left in the frame of the shot";
-    ASSERT_NE(level->spare, nullptr);
-    const pf::ClipPtr flash = level->spare;
+    ASSERT_NE(level->slots.spare, nullptr);
+    const pf::ClipPtr flash = level->slots.spare;
     EXPECT_FALSE(flash->onStage());
 
     app->tick();
-    EXPECT_EQ(level->spare, nullptr);
+    EXPECT_EQ(level->slots.spare, nullptr);
     EXPECT_EQ(flash->parent(), nullptr);
 }
 
