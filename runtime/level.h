@@ -172,8 +172,6 @@ class Level : public pf::Clip, public Arena {
         addProp(prop, x, y);
         return prop;
     }
-    // The props in the world, placed or made, in that order.
-    void forEachProp(const std::function<void(Prop&)>& each);
 
     // --- Clean-up, combat and outcome.
     void removeItem();
@@ -246,6 +244,8 @@ class Level : public pf::Clip, public Arena {
   private:
     void bindPlacedChildren();
     void configureProps(const pf::art::TiledMap& map);
+    // The props in the world, placed or made, in that order.
+    void forEachProp(const std::function<void(Prop&)>& each);
     void loadSounds();
     void startMusic();
     void subscribeDevice();
