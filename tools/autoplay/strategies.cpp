@@ -13,6 +13,8 @@ const std::array kStrategies = {
     Strategy{.level = "bolum_02", .shoot = {{"dm1", 21}, {"dm2", 21}}},
     // The last rifleman's card, then the door, which lets the chainsaw man out.
     Strategy{.level = "bolum_04", .touch = {"cardInto"}, .doors = {{"kapi", 20}}},
+    // The channel between the piers.
+    Strategy{.level = "bolum_11", .jumpGaps = true},
 };
 
 }  // namespace
