@@ -83,6 +83,9 @@ std::optional<double> barrelInLine(const Sight& s, pf::Point target) {
     return nearest;
 }
 
+// A bomb nearer than this, along the floor, bursts over him.
+constexpr double kBombReach = 380;
+
 double keepOff(const Enemy& e) {
     switch (e.threat) {
         case Threat::melee:
@@ -128,6 +131,11 @@ std::vector<pf::ScriptEvent> Player::decide(long frame, const Sight& s) {
     }
     if (d.jump) in.jump = true;
     if (leap(s, in.walk)) in.jump = true;
+    if (const auto away = awayFromBomb(s)) {
+        // A thrown bomb bursts where it lands: back off out of its blast.
+        in.walk = *away;
+        in.jump = false;
+    }
     if (s.locked) {
         // The world re-centres: the joystick is off until it is done.
         in.walk = 0;
@@ -384,6 +392,15 @@ Player::Intent Player::fightHeli(const Sight& s, pf::Point heli) {
     in.aim = std::clamp(aim, kAimUp, kAimDown);
     in.shoot = s.facing == dir;
     return in;
+}
+
+std::optional<int> Player::awayFromBomb(const Sight& s) const {
+    if (strategy_.weapon != Weapon::rifle) return std::nullopt;
+    for (const pf::Point& bomb : s.bombs) {
+        const double gap = bomb.x - s.x;
+        if (std::abs(gap) < kBombReach) return gap > 0 ? -1 : 1;
+    }
+    return std::nullopt;
 }
 
 Player::Dodge Player::dodge(const Sight& s, int walk) {

@@ -46,6 +46,7 @@ class Player {
         bool jump = false;
     };
     Dodge dodge(const Sight& s, int walk);
+    std::optional<int> awayFromBomb(const Sight& s) const;
     void stick(const Sight& s, const Intent& in, std::vector<pf::ScriptEvent>& out);
     void press(double x, double y, std::vector<pf::ScriptEvent>& out);
     void release(std::vector<pf::ScriptEvent>& out);

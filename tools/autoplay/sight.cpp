@@ -42,8 +42,13 @@ void lookAtFigures(const commando::Level& level, Sight& s) {
 }
 
 void lookAtShots(const commando::Level& level, Sight& s) {
-    if (!level.bulletContainer) return;
     const commando::World& world = *level.myBackground;
+    if (level.bombContainer) {
+        for (const auto& child : level.bombContainer->children()) {
+            s.bombs.push_back(centre(child->getBounds(&world)));
+        }
+    }
+    if (!level.bulletContainer) return;
     for (const auto& child : level.bulletContainer->children()) {
         if (child->name() == "comBullet") continue;
         s.enemyShots.push_back({child.get(), centre(child->getBounds(&world))});

@@ -51,6 +51,7 @@ struct Sight {
     double limit = 0;       // the arena's right end
     std::vector<Enemy> enemies;
     std::vector<Shot> enemyShots;
+    std::vector<pf::Point> bombs;  // thrown at him (rifle levels: none of them are his own)
     std::optional<pf::Point> heli;
     std::vector<pf::Rect> barrels;  // visible ones
     std::vector<pf::Rect> blocks;

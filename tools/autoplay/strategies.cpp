@@ -14,7 +14,9 @@ const std::array kStrategies = {
     // The last rifleman's card, then the door, which lets the chainsaw man out.
     Strategy{.level = "bolum_04", .touch = {"cardInto"}, .doors = {{"kapi", 20}}},
     // The channel between the piers.
-    Strategy{.level = "bolum_11", .jumpGaps = true},
+    Strategy{.level = "bolum_11",
+             .jumpGaps = true,
+             .spots = {{.targetX = 1460, .standX = 650}, {.targetX = 3666, .standX = 2850}}},
 };
 
 }  // namespace
