@@ -1,6 +1,6 @@
 // The level of the grenade launcher (levels 8, 9 and 13): the commando's rifle is a launcher
 // there, and the shoot button throws a grenade along the aim whenever the launcher shows
-// its ready frame. Such a level's module derives from this class and calls its setUp().
+// its ready frame. Such a level's module derives from this class; COMMANDO_LEVEL runs its setUp().
 #pragma once
 
 #include "platform/event.h"
@@ -16,6 +16,9 @@ class LauncherLevel : public Level {
     void shoot_rifle(pf::Event& event) override;
 
   protected:
+    template <class L>
+    friend pf::DisplayObject* makeLevel();
+
     // The level's set-up, during which the symbol `rifleMc` makes the launcher.
     void setUp();
 
