@@ -34,8 +34,9 @@ constexpr double kHeliClose = 480;
 constexpr long kPanelFrames = 130;
 // Standing, his origin is this far above what he stands on.
 constexpr double kFeet = 60;
-// A grenade that bursts this near a body kills it.
-constexpr double kBurstReach = 70;
+// A grenade that bursts this near a body kills it (one bursting on the floor at his feet
+// lies about 80 below the centre of a body that stands there).
+constexpr double kBurstReach = 100;
 // He is at a stand spot when this near it.
 constexpr double kAtSpot = 20;
 

@@ -17,6 +17,9 @@ const std::array kStrategies = {
     Strategy{.level = "bolum_11",
              .jumpGaps = true,
              .spots = {{.targetX = 1460, .standX = 650}, {.targetX = 3666, .standX = 2850}}},
+    Strategy{.level = "bolum_12", .jumpGaps = true},
+    // The grenade launcher; a flat floor.
+    Strategy{.level = "bolum_13", .weapon = Weapon::grenades},
 };
 
 }  // namespace
