@@ -440,6 +440,11 @@ void Player::stick(const Sight& s, const Intent& in, std::vector<pf::ScriptEvent
         press(c.x + kStickReach * facing, c.y + (facing < 0 ? 1 : 0), out);
         return;
     }
+    if (in.aim && strategy_.weapon == Weapon::grenades) {
+        // The aim is the knob's drop: held a hair off straight up or down, it hardly walks.
+        press(c.x + facing, c.y + std::clamp(*in.aim, -kKnob, kKnob), out);
+        return;
+    }
     if (in.aim) {
         const double k = std::clamp(*in.aim / kKnob, -1.0, 1.0);
         double radians = std::asin(k);
