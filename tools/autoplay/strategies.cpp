@@ -18,8 +18,8 @@ const std::array kStrategies = {
              .jumpGaps = true,
              .spots = {{.targetX = 1460, .standX = 650}, {.targetX = 3666, .standX = 2850}}},
     Strategy{.level = "bolum_12", .jumpGaps = true},
-    // The grenade launcher; a flat floor.
-    Strategy{.level = "bolum_13", .weapon = Weapon::grenades},
+    // The grenade launcher; the dry channel near the start.
+    Strategy{.level = "bolum_13", .weapon = Weapon::grenades, .jumpGaps = true},
 };
 
 }  // namespace
