@@ -396,10 +396,11 @@ Player::Intent Player::fightHeli(const Sight& s, pf::Point heli) {
 }
 
 std::optional<int> Player::awayFromBomb(const Sight& s) const {
-    if (strategy_.weapon != Weapon::rifle) return std::nullopt;
+    // His own grenades fly far: only one that drops near him, or its blast, is backed off.
+    const double reach = strategy_.weapon == Weapon::rifle ? kBombReach : kBlastReach + 60;
     for (const pf::Point& bomb : s.bombs) {
         const double gap = bomb.x - s.x;
-        if (std::abs(gap) < kBombReach) return gap > 0 ? -1 : 1;
+        if (std::abs(gap) < reach) return gap > 0 ? -1 : 1;
     }
     return std::nullopt;
 }

@@ -48,6 +48,9 @@ void lookAtShots(const commando::Level& level, Sight& s) {
             s.bombs.push_back(centre(child->getBounds(&world)));
         }
     }
+    if (const auto& boom = level.slots.boom; boom && boom->onStage() && boom->currentFrame() <= 8) {
+        s.bombs.push_back(centre(boom->getBounds(&world)));
+    }
     if (!level.bulletContainer) return;
     for (const auto& child : level.bulletContainer->children()) {
         if (child->name() == "comBullet") continue;

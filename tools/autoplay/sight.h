@@ -51,7 +51,8 @@ struct Sight {
     double limit = 0;       // the arena's right end
     std::vector<Enemy> enemies;
     std::vector<Shot> enemyShots;
-    std::vector<pf::Point> bombs;  // thrown at him (rifle levels: none of them are his own)
+    // Bombs and grenades in flight, and a blast still young enough to kill.
+    std::vector<pf::Point> bombs;
     std::optional<pf::Point> heli;
     std::vector<pf::Rect> barrels;  // visible ones
     std::vector<pf::Rect> blocks;
