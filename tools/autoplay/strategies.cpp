@@ -24,6 +24,14 @@ const std::array kStrategies = {
              .first = {"chainSawMc", "deccalMc", "kilicliMc"}},
     // Across the flooded channel.
     Strategy{.level = "bolum_10", .jumpGaps = true},
+    // The channel between the piers.
+    Strategy{.level = "bolum_11",
+             .jumpGaps = true,
+             .dodgeBombs = true,
+             .spots = {{.targetX = 1460, .standX = 650}, {.targetX = 3666, .standX = 2850}}},
+    Strategy{.level = "bolum_12", .jumpGaps = true, .dodgeBombs = true},
+    // The grenade launcher; the dry channel near the start.
+    Strategy{.level = "bolum_13", .weapon = Weapon::grenades, .jumpGaps = true},
     // The swordsmen of the start from where he starts; the tank and the swordsman beside it
     // from beyond its bombs; who drops in from above is shot on the way down.
     Strategy{.level = "bolum_14",
