@@ -12,13 +12,11 @@
 #include "bench/busy_scene.h"
 #include "platform/headless/software_target.h"
 #include "platform/render.h"
+#include "platform/sdl/font_files.h"
 #include "platform/silent_sound.h"
 #include "platform/text_placement.h"
 
 namespace {
-
-constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 std::unique_ptr<pf::App> busyApp() {
     pf::AppConfig config;
@@ -53,7 +51,8 @@ class DirectFrame {
             }
             const auto& run = std::get<pf::TextRun>(call);
             const int pixels = pf::textPixelSize(run, 1);
-            TTF_Font* font = TTF_OpenFont(run.bold ? kBold : kRegular, pixels);
+            TTF_Font* font = TTF_OpenFont(
+                (run.bold ? pf::fontFiles().bold : pf::fontFiles().regular).c_str(), pixels);
             SDL_Surface* s = TTF_RenderUTF8_Blended(font, run.text.c_str(),
                                                     {run.color.r, run.color.g, run.color.b, 255});
             SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);

@@ -7,9 +7,12 @@
 #include <cctype>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/input_router.h"
+#include "platform/one_line.h"
+#include "platform/shared_object_check.h"
 #include "platform/timer.h"
 #include "platform/tweens.h"
 
@@ -103,7 +106,7 @@ void App::deviceKey(int code) {
         Event e(ev::keyDown);
         e.keyCode = code;
         device_->dispatchEvent(e);
-        if (code == key::back && !e.defaultPrevented) device_->exit();
+        if (code == key::back && !e.defaultPrevented && device_->backKeyLeaves()) device_->exit();
     });
 }
 
@@ -287,6 +290,8 @@ void App::loadModule(ModuleLoader* loader, const std::string& name) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
         return fail(file.string() + ": no such module file");
+    if (auto fault = sharedObjectFault(file); !fault.empty())
+        return fail(file.string() + ": " + fault);
     void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) return fail(file.string() + ": " + dlerror());
     auto entry = reinterpret_cast<ModuleEntry>(dlsym(handle, kModuleEntry));
@@ -298,7 +303,19 @@ void App::loadModule(ModuleLoader* loader, const std::string& name) {
     modules_.push_back(std::make_unique<Module>(name));
     Module* m = modules_.back().get();
     DisplayPtr root;
-    invoke(m, [&] { root = DisplayPtr(entry()); });
+    std::optional<std::string> fault;
+    invoke(m, [&] {
+        // A map or art file the module reads may be broken: that load fails, the game goes on.
+        try {
+            root = DisplayPtr(entry());
+        } catch (const std::exception& e) {
+            fault = e.what();
+        }
+    });
+    if (fault) {
+        unloadModule(m);
+        return fail(oneLine(*fault));
+    }
     if (!root) return fail(file.string() + ": module made no root");
     root->setIsRoot(true);
     m->root_ = root;
@@ -337,7 +354,7 @@ DisplayObject* App::focusRoot() const {
 }
 
 void App::releaseDeadModules() {
-    if (depth_ != 0 || pendingRelease_.empty()) return;
+    if (depth_ != 0) return;
     auto release = std::move(pendingRelease_);
     pendingRelease_.clear();
     for (Module* m : release) {
@@ -355,6 +372,10 @@ void App::releaseDeadModules() {
         if (m->live_ != 0)
             std::fprintf(stderr, "module %s: %ld objects outlive it\n", m->name_.c_str(), m->live_);
     }
+    // An entry goes once nothing names its module any more: no object it made, no listener
+    // it added (frame handlers, timers, tweens and tracers went with the unload).
+    std::erase_if(modules_,
+                  [](const auto& m) { return !m->alive_ && m->live_ == 0 && m->listeners_ == 0; });
 }
 
 void App::addTracer(const std::string& key, Tracer tracer) {

@@ -12,6 +12,14 @@ EventTarget::~EventTarget() {
     if (App::exists()) App::get().forgetTarget(this);
 }
 
+EventTarget::Listener::Listener() : owner(Module::current()) {
+    if (owner) ++owner->listeners_;
+}
+
+EventTarget::Listener::~Listener() {
+    if (owner) --owner->listeners_;
+}
+
 void EventTarget::addEventListener(const std::string& type, const std::string& key,
                                    Handler handler) {
     if (hasEventListener(type, key)) return;
@@ -19,7 +27,6 @@ void EventTarget::addEventListener(const std::string& type, const std::string& k
     l->type = type;
     l->key = key;
     l->handler = std::move(handler);
-    l->owner = Module::current();
     listeners_.push_back(std::move(l));
 }
 

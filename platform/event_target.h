@@ -43,10 +43,14 @@ class EventTarget : public Owned, public std::enable_shared_from_this<EventTarge
 
   private:
     struct Listener {
+        Listener();
+        ~Listener();
+        Listener(const Listener&) = delete;
+        Listener& operator=(const Listener&) = delete;
         std::string type;
         std::string key;
         Handler handler;
-        Module* owner;
+        Module* owner;  // the module whose code added it
         bool removed = false;
     };
     std::vector<std::shared_ptr<Listener>> listeners_;

@@ -27,9 +27,12 @@ class Module {
     friend class Owned;
     friend class App;
     friend class ModuleLoader;
+    friend class EventTarget;
     std::string name_;
     bool alive_ = true;
     long live_ = 0;
+    // Listeners this module added, on any object: each names it, so its entry stays.
+    long listeners_ = 0;
     DisplayPtr root_;
 };
 

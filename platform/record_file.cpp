@@ -59,6 +59,17 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// A new file of our own, never one found there: whatever holds the name (a temporary file
+// left by a crash, or a link planted to get another file overwritten) is removed first, and
+// the name is opened only if nothing took it again meanwhile.
+int createFresh(const std::filesystem::path& file) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+    int fd = openRetrying(file.c_str(), kFlags, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+    if (::unlink(file.c_str()) != 0) return -1;
+    return openRetrying(file.c_str(), kFlags, 0644);
+}
+
 // Makes the rename itself durable. File systems that cannot sync a folder say so with
 // EINVAL; the rename has happened there all the same.
 std::string syncFolder(const std::filesystem::path& folder) {
@@ -74,7 +85,8 @@ std::string syncFolder(const std::filesystem::path& folder) {
 
 RecordFileRead readRecordFile(const std::filesystem::path& file) {
     RecordFileRead result;
-    Descriptor fd(openRetrying(file.c_str(), O_RDONLY));
+    // Non-blocking, so that a FIFO at the record's path cannot hold up the start.
+    Descriptor fd(openRetrying(file.c_str(), O_RDONLY | O_NONBLOCK));
     if (!fd.valid()) {
         if (errno == ENOENT) return result;
         result.outcome = RecordFileRead::Outcome::failed;
@@ -82,11 +94,24 @@ RecordFileRead readRecordFile(const std::filesystem::path& file) {
         return result;
     }
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd.get(), &info) != 0) {
         result.outcome = RecordFileRead::Outcome::failed;
+        result.error = std::string("cannot be read: ") + std::strerror(errno);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.outcome = RecordFileRead::Outcome::unusable;
         result.error = "is not a regular file";
         return result;
     }
+    auto tooLarge = [&] {
+        result.outcome = RecordFileRead::Outcome::unusable;
+        result.error =
+            "is larger than a record can be (" + std::to_string(kMaxRecordBytes) + " bytes)";
+        result.bytes.clear();
+        return result;
+    };
+    if (info.st_size > kMaxRecordBytes) return tooLarge();
     char buffer[8192];
     for (;;) {
         ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
@@ -98,6 +123,8 @@ RecordFileRead readRecordFile(const std::filesystem::path& file) {
             return result;
         }
         result.bytes.append(buffer, static_cast<size_t>(got));
+        // It may grow while it is read.
+        if (result.bytes.size() > static_cast<size_t>(kMaxRecordBytes)) return tooLarge();
     }
     result.outcome = RecordFileRead::Outcome::read;
     return result;
@@ -112,7 +139,7 @@ std::string writeRecordFile(const std::filesystem::path& file, const std::string
 
     auto temp = file;
     temp += ".tmp";
-    Descriptor out(openRetrying(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
+    Descriptor out(createFresh(temp));
     if (!out.valid()) return describe("cannot create", temp, errno);
     std::string fault;
     if (!writeAll(out.get(), bytes)) {
@@ -144,6 +171,26 @@ std::filesystem::path setRecordFileAside(const std::filesystem::path& file, std:
         }
         if (::rename(file.c_str(), aside.c_str()) != 0) {
             error = describe("cannot rename", file, errno) + " to " + aside.string();
+            return {};
+        }
+        return aside;
+    }
+}
+
+std::filesystem::path copyRecordFileAside(const std::filesystem::path& file,
+                                          const std::string& bytes, std::string& error) {
+    for (long n = 1;; ++n) {
+        auto aside = file;
+        aside += ".damaged-" + std::to_string(n);
+        Descriptor out(openRetrying(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644));
+        if (!out.valid()) {
+            if (errno == EEXIST) continue;
+            error = describe("cannot create", aside, errno);
+            return {};
+        }
+        if (!writeAll(out.get(), bytes) || ::fsync(out.get()) != 0 || out.close() != 0) {
+            error = describe("cannot write", aside, errno);
+            ::unlink(aside.c_str());
             return {};
         }
         return aside;

@@ -25,6 +25,20 @@ const std::map<std::string, ScriptEvent::Kind> kKinds = {
 
 // Taps use their own touch so that they never end the pointer's press.
 constexpr int kTapTouch = 99;
+constexpr int kLastTouch = kTapTouch - 1;
+
+// The whole word as a number of the type, or nothing: "abc", "5x", "" and numbers beyond
+// the type all give nothing rather than a default.
+template <typename Number>
+bool readWord(std::istream& words, Number& into) {
+    std::string word;
+    if (!(words >> word)) return false;
+    std::istringstream number(word);
+    Number n{};
+    if (!(number >> n) || !number.eof()) return false;
+    into = n;
+    return true;
+}
 }  // namespace
 
 std::vector<ScriptEvent> parseScriptInput(std::istream& in, const std::string& sourceName) {
@@ -38,8 +52,8 @@ std::vector<ScriptEvent> parseScriptInput(std::istream& in, const std::string& s
         std::istringstream words(line);
         std::string kindWord;
         ScriptEvent e;
-        if (!(words >> e.frame)) {
-            if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        if (!readWord(words, e.frame)) {
             throw std::runtime_error(sourceName + ":" + std::to_string(lineNo) +
                                      ": expected a frame number");
         }
@@ -57,15 +71,19 @@ std::vector<ScriptEvent> parseScriptInput(std::istream& in, const std::string& s
             case ScriptEvent::Kind::down:
             case ScriptEvent::Kind::move:
             case ScriptEvent::Kind::up:
-                if (!(words >> e.x >> e.y)) fail(kindWord + " needs X Y");
-                if (!(words >> e.touch)) e.touch = 0;
+                if (!readWord(words, e.x) || !readWord(words, e.y)) fail(kindWord + " needs X Y");
+                if (words >> std::ws; !words.eof()) {
+                    if (!readWord(words, e.touch) || e.touch < 0 || e.touch > kLastTouch)
+                        fail("TOUCH must be a whole number from 0 to " +
+                             std::to_string(kLastTouch));
+                }
                 break;
             case ScriptEvent::Kind::tap:
-                if (!(words >> e.x >> e.y)) fail("tap needs X Y");
+                if (!readWord(words, e.x) || !readWord(words, e.y)) fail("tap needs X Y");
                 e.touch = kTapTouch;
                 break;
             case ScriptEvent::Kind::key:
-                if (!(words >> e.code)) fail("key needs a key code");
+                if (!readWord(words, e.code)) fail("key needs a key code");
                 break;
             default:
                 break;

@@ -65,9 +65,9 @@ void report(const std::string& line) {
     std::cerr << "store: " << line << '\n';
 }
 
-std::string listed(const std::vector<std::string>& keys) {
+std::string listed(const std::vector<std::string>& items) {
     std::string list;
-    for (const auto& key : keys) list += (list.empty() ? "\"" : ", \"") + key + "\"";
+    for (const auto& item : items) list += (list.empty() ? "" : ", ") + item;
     return list;
 }
 
@@ -122,21 +122,37 @@ void SharedObject::load() {
         report(file_.string() + " " + read.error + "; the record starts empty");
         return;
     }
-    auto decoded = decodeStoreRecord(read.bytes);
-    if (!decoded.fault.empty()) {
+    auto setAside = [&](const std::string& fault) {
         std::string error;
         auto aside = setRecordFileAside(file_, error);
-        report(file_.string() + " " + decoded.fault + "; " +
+        report(file_.string() + " " + fault + "; " +
                (aside.empty() ? "it could not be set aside (" + error + ")"
                               : "set aside as " + aside.string()) +
                "; the record starts empty");
+    };
+    if (read.outcome == RecordFileRead::Outcome::unusable) return setAside(read.error);
+    auto decoded = decodeStoreRecord(read.bytes);
+    if (!decoded.fault.empty()) return setAside(decoded.fault);
+    data_ = std::move(decoded.data);
+    if (decoded.unread.empty() && decoded.damaged.empty()) return;
+    // The values that read are kept, and written back at once so that the next start
+    // finds them alone; the file as it was goes beside it.
+    std::string error;
+    auto aside = copyRecordFileAside(file_, read.bytes, error);
+    const std::string line =
+        file_.string() + " " +
+        (decoded.unread.empty() ? decoded.damaged
+                                : "holds values that do not read: " + listed(decoded.unread)) +
+        "; ";
+    if (aside.empty()) {
+        report(line + "the file could not be copied aside (" + error +
+               "); the other values are kept");
         return;
     }
-    data_ = std::move(decoded.data);
-    if (!decoded.dropped.empty()) {
-        report(file_.string() + " holds values of a kind the store does not keep under " +
-               listed(decoded.dropped) + "; those keys are dropped");
-    }
+    const auto fault = writeRecordFile(file_, encodeStoreRecord(data_));
+    const std::string kept = "the other values are kept";
+    report(line + "the file is copied aside as " + aside.string() + "; " +
+           (fault.empty() ? kept : kept + ", in memory only (" + fault + ")"));
 }
 
 bool SharedObject::missing(const std::string& key) const {

@@ -18,9 +18,10 @@ class SharedObject {
   public:
     // Every caller of the same (name, path) gets the same record and sees every write at
     // once, flushed or not. The file is <folder>/<path>/<name>.json, "/" being the folder
-    // itself. A damaged file is moved aside and the record starts empty. Names and path
-    // parts may hold only letters, digits, '_', '.' and '-' (no ".."); any other gives a
-    // record that lives in memory only.
+    // itself. A file that is no JSON object is moved aside and the record starts empty; one
+    // with values that do not read is copied aside and rewritten with every other value.
+    // Names and path parts may hold only letters, digits, '_', '.' and '-' (no ".."); any
+    // other gives a record that lives in memory only.
     static std::shared_ptr<SharedObject> getLocal(const std::string& name,
                                                   const std::string& path = "/");
     // Folder the records live in; defaults to the per-user data folder.

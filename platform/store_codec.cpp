@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json_members.h"
+
 namespace pf {
 
 namespace {
@@ -50,6 +52,15 @@ std::string withoutTag(const std::string& message) {
     return end == std::string::npos ? message : message.substr(end + 2);
 }
 
+std::string shownKey(const std::string& key) {
+    return json(key).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::string kindOfValue(const json& item) {
+    if (item.is_number_unsigned()) return "a whole number beyond 64 bits";
+    return std::string("a JSON ") + item.type_name();
+}
+
 }  // namespace
 
 std::string encodeStoreRecord(const std::map<std::string, StoreValue>& data) {
@@ -62,25 +73,58 @@ std::string encodeStoreRecord(const std::map<std::string, StoreValue>& data) {
 
 DecodedStoreRecord decodeStoreRecord(const std::string& text) {
     DecodedStoreRecord decoded;
+    auto keep = [&](const std::string& key, const json& item) {
+        StoreValue value;
+        if (fromJson(item, value)) {
+            decoded.data[key] = std::move(value);
+        } else {
+            decoded.data.erase(key);
+            decoded.unread.push_back(shownKey(key) + " (" + kindOfValue(item) + ")");
+        }
+    };
     json parsed;
     try {
         parsed = json::parse(text);
     } catch (const json::exception& error) {
-        decoded.fault = "not valid JSON: " + withoutTag(error.what());
+        // One bad value fails the whole parse: take the members one by one instead.
+        auto members = splitJsonObject(text);
+        if (!members) {
+            decoded.fault = "not valid JSON: " + withoutTag(error.what());
+            return decoded;
+        }
+        for (const auto& member : *members) {
+            std::string key;
+            try {
+                key = json::parse(member.key.begin(), member.key.end()).get<std::string>();
+            } catch (const json::exception& bad) {
+                decoded.unread.push_back("a key (" + withoutTag(bad.what()) + ")");
+                continue;
+            }
+            // The parser takes a NUL byte for the end of its input, and skips a byte order
+            // mark at its start: a value with either would read as something else.
+            if (member.value.find('\0') != std::string_view::npos ||
+                member.value.starts_with("\xEF\xBB\xBF")) {
+                decoded.data.erase(key);
+                decoded.unread.push_back(shownKey(key) + " (a stray byte in its value)");
+                continue;
+            }
+            try {
+                keep(key, json::parse(member.value.begin(), member.value.end()));
+            } catch (const json::exception& bad) {
+                decoded.data.erase(key);
+                decoded.unread.push_back(shownKey(key) + " (" + withoutTag(bad.what()) + ")");
+            }
+        }
+        if (decoded.unread.empty())
+            decoded.damaged = "not valid JSON as a whole (" + withoutTag(error.what()) +
+                              ") though every value reads";
         return decoded;
     }
     if (!parsed.is_object()) {
         decoded.fault = std::string("holds a JSON ") + parsed.type_name() + ", not an object";
         return decoded;
     }
-    for (const auto& [key, item] : parsed.items()) {
-        StoreValue value;
-        if (fromJson(item, value)) {
-            decoded.data.emplace(key, std::move(value));
-        } else {
-            decoded.dropped.push_back(key);
-        }
-    }
+    for (const auto& [key, item] : parsed.items()) keep(key, item);
     return decoded;
 }
 

@@ -46,6 +46,7 @@ class Bolum00 : public pf::Clip {
     // Level cards (level_cards.cpp).
     pf::Clip* card(int64_t level) const;
     int64_t readBolumNo() const;
+    int64_t openLevel() const;
     void bolumButtons();
     void bolumButtonsNew();
     bool armed(const pf::Clip& card) const;

@@ -1,7 +1,9 @@
 // Parsing of the executable's options.
 #include "shell/command_line.h"
 
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace commando {
 
@@ -21,7 +23,9 @@ const char* usage() {
            "  --monkey              random input for --frames N, restarting when it quits\n"
            "  --dev-keys            in a level, keys 0-9, h, f, b, t, k spawn enemies\n"
            "  --quit-after SECONDS  end the window run by itself (smoke tests)\n"
-           "  --window-screenshot FILE   save the window's last picture as PNG\n";
+           "  --window-screenshot FILE   save the window's last picture as PNG\n"
+           "  --version             print the game's version\n"
+           "Every --name value may also be written --name=value.\n";
 }
 
 namespace {
@@ -33,7 +37,7 @@ long toLong(const std::string& opt, const std::string& v) {
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used != v.size() || n < 0)
+    if (v.empty() || used != v.size() || n < 0)
         throw std::runtime_error(opt + " needs a whole number, not '" + v + "'");
     return n;
 }
@@ -42,10 +46,23 @@ long toLong(const std::string& opt, const std::string& v) {
 CommandLine parseCommandLine(int argc, char** argv) {
     CommandLine c;
     for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
+        std::string a = argv[i];
+        // "--name=value" says the same as "--name value".
+        std::optional<std::string> attached;
+        if (const auto eq = a.find('='); a.starts_with("--") && eq != std::string::npos) {
+            attached = a.substr(eq + 1);
+            a.resize(eq);
+        }
         auto value = [&]() -> std::string {
+            if (attached) return *std::exchange(attached, std::nullopt);
             if (i + 1 >= argc) throw std::runtime_error(a + " needs a value");
             return argv[++i];
+        };
+        // An empty file, folder or module name would quietly mean something else.
+        auto named = [&]() -> std::string {
+            std::string v = value();
+            if (v.empty()) throw std::runtime_error(a + " needs a name, not an empty text");
+            return v;
         };
         if (a == "--headless")
             c.headless = true;
@@ -54,21 +71,21 @@ CommandLine parseCommandLine(int argc, char** argv) {
         else if (a == "--seed")
             c.seed = static_cast<unsigned long long>(toLong(a, value()));
         else if (a == "--input")
-            c.inputFile = value();
+            c.inputFile = named();
         else if (a == "--trace")
-            c.traceFile = value();
+            c.traceFile = named();
         else if (a == "--save-dir")
-            c.saveDir = value();
+            c.saveDir = named();
         else if (a == "--lang")
             c.lang = value();
         else if (a == "--arch")
             c.arch = value();
         else if (a == "--open")
-            c.open = value();
+            c.open = named();
         else if (a == "--preview")
-            c.preview = value();
+            c.preview = named();
         else if (a == "--out")
-            c.out = value();
+            c.out = named();
         else if (a == "--monkey")
             c.monkey = true;
         else if (a == "--dev-keys")
@@ -76,22 +93,33 @@ CommandLine parseCommandLine(int argc, char** argv) {
         else if (a == "--quit-after")
             c.quitAfter = static_cast<double>(toLong(a, value()));
         else if (a == "--window-screenshot")
-            c.windowScreenshot = value();
+            c.windowScreenshot = named();
         else if (a == "--screenshot") {
             const std::string v = value();
             const auto colon = v.find(':');
             if (colon == std::string::npos || colon + 1 == v.size())
                 throw std::runtime_error("--screenshot needs N:FILE, not '" + v + "'");
-            c.screenshots.emplace_back(toLong(a, v.substr(0, colon)), v.substr(colon + 1));
+            const long frame = toLong(a, v.substr(0, colon));
+            if (frame < 1) throw std::runtime_error("--screenshot frames count from 1");
+            c.screenshots.emplace_back(frame, v.substr(colon + 1));
         } else if (a == "--help" || a == "-h")
             c.help = true;
+        else if (a == "--version")
+            c.version = true;
         else
             throw std::runtime_error("unknown option '" + a + "'");
+        if (attached) throw std::runtime_error(a + " takes no value");
     }
     if (!c.preview.empty() && c.out.empty())
         throw std::runtime_error("--preview needs --out FILE.png");
     if (c.monkey && (!c.headless || c.frames == 0))
         throw std::runtime_error("--monkey needs --headless and --frames N");
+    for (const auto& [frame, file] : c.screenshots) {
+        if (c.frames > 0 && frame > c.frames)
+            throw std::runtime_error("--screenshot " + std::to_string(frame) + ":" + file +
+                                     " comes after the last frame (--frames " +
+                                     std::to_string(c.frames) + ")");
+    }
     return c;
 }
 

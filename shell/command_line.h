@@ -26,6 +26,7 @@ struct CommandLine {
     bool devKeys = false;          // letters and digits spawn enemies in a level
     bool monkey = false;           // headless: random input, session after session
     bool help = false;
+    bool version = false;
 };
 
 // Throws std::runtime_error with a message for the user.

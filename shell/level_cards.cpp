@@ -22,12 +22,17 @@ int64_t Bolum00::readBolumNo() const {
     return sharedData->getInt("bolumNo", 1);
 }
 
+int64_t Bolum00::openLevel() const {
+    // Level 1 is open whatever the record holds (0, a negative number), which stays as it is.
+    return std::max<int64_t>(readBolumNo(), 1);
+}
+
 bool Bolum00::armed(const pf::Clip& c) const {
     return c.hasEventListener(pf::ev::mouseDown, "cardDown");
 }
 
 void Bolum00::bolumButtons() {
-    const int64_t bolumNo = readBolumNo();
+    const int64_t bolumNo = openLevel();
     // Numbers past the last card have no card to arm; stopping there also keeps a huge
     // stored number from spinning this loop (j then ends one past the last card).
     const int64_t last = std::min<int64_t>(bolumNo, kLevelCount);
@@ -41,7 +46,7 @@ void Bolum00::bolumButtons() {
 }
 
 void Bolum00::bolumButtonsNew() {
-    pf::Clip* target = card(readBolumNo());
+    pf::Clip* target = card(openLevel());
     if (!target) return;
     const RestScale rest =
         cardsInMotion_.try_emplace(target, RestScale{target->scaleX(), target->scaleY()})

@@ -8,35 +8,77 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <stdexcept>
 
 #include "platform/app.h"
 #include "platform/art/library.h"
 #include "platform/headless/screenshot.h"
 #include "platform/headless_run.h"
+#include "platform/one_line.h"
 #include "platform/sdl/device_info.h"
+#include "platform/sdl/font_files.h"
 #include "platform/sdl/mixer_sound.h"
 #include "platform/sdl/window_host.h"
 #include "platform/silent_sound.h"
 #include "platform/store.h"
 #include "shell/command_line.h"
+#include "shell/desktop_controls.h"
 #include "shell/monkey_soak.h"
 #include "shell/shell.h"
 
 namespace {
 
-std::filesystem::path gameFolder() {
+struct GameFiles {
+    std::filesystem::path modules;
+    std::filesystem::path assets;
+};
+
+// Found from where the executable is: beside it in the build tree, or in an installed prefix
+// as bin/commando with lib/commando/modules and share/commando/assets.
+GameFiles gameFiles() {
     std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::current_path() : exe.parent_path();
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const auto folder = ec ? std::filesystem::current_path() : exe.parent_path();
+    if (std::filesystem::is_directory(folder / "modules", ec))
+        return {folder / "modules", folder / "assets"};
+    const auto prefix = folder.parent_path();
+    return {prefix / "lib" / "commando" / "modules", prefix / "share" / "commando" / "assets"};
 }
+
+// A mistake on the command line: the usage text comes with it.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// A file the command line names that cannot be used.
+struct OptionFileError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 std::unique_ptr<pf::SoundBackend> makeSound(bool windowed, const std::filesystem::path& assets) {
     if (windowed) {
+        std::error_code ec;
+        if (std::filesystem::is_empty(assets / "sesler", ec) || ec) {
+            std::cerr << "commando: no sound files in " << (assets / "sesler").string()
+                      << "; playing silently\n";
+            return std::make_unique<pf::SilentSound>(assets);
+        }
         std::string error;
         if (auto mixer = pf::MixerSound::open(assets, error)) return mixer;
         std::cerr << "commando: no sound (" << error << "); playing silently\n";
     }
     return std::make_unique<pf::SilentSound>(assets);
+}
+
+pf::DisplayPtr makeShell(const commando::CommandLine& cl) {
+    commando::ShellOptions shell;
+    shell.openOnStart = cl.open;
+    try {
+        return commando::makeShell(shell);
+    } catch (const pf::art::ArtError&) {
+        throw;  // the game's own files: no mistake of the command line
+    } catch (const std::runtime_error& e) {
+        throw UsageError(e.what());
+    }
 }
 
 int preview(pf::App& app, const commando::CommandLine& cl) {
@@ -54,13 +96,19 @@ int headless(pf::App& app, const commando::CommandLine& cl) {
     run.frames = cl.frames;
     if (!cl.inputFile.empty()) {
         std::ifstream in(cl.inputFile);
-        if (!in) throw std::runtime_error("cannot read input file " + cl.inputFile);
-        run.input = pf::parseScriptInput(in, cl.inputFile);
+        // A folder opens as a stream that reads as empty.
+        if (!in || std::filesystem::is_directory(cl.inputFile))
+            throw OptionFileError("cannot read input file " + cl.inputFile);
+        try {
+            run.input = pf::parseScriptInput(in, cl.inputFile);
+        } catch (const std::runtime_error& e) {
+            throw OptionFileError(e.what());
+        }
     }
     std::ofstream trace;
     if (!cl.traceFile.empty()) {
         trace.open(cl.traceFile);
-        if (!trace) throw std::runtime_error("cannot write trace file " + cl.traceFile);
+        if (!trace) throw OptionFileError("cannot write trace file " + cl.traceFile);
         run.trace = &trace;
     }
     std::multimap<long, std::string> shots(cl.screenshots.begin(), cl.screenshots.end());
@@ -73,7 +121,12 @@ int headless(pf::App& app, const commando::CommandLine& cl) {
                 shotsOk = false;
             }
     };
-    pf::runHeadless(app, run);
+    const long ran = pf::runHeadless(app, run);
+    for (auto it = shots.upper_bound(ran); it != shots.end(); ++it) {
+        std::cerr << "commando: the game ended after frame " << ran << ", so frame " << it->first
+                  << " was never shot; " << it->second << " not written\n";
+        shotsOk = false;
+    }
     return shotsOk ? 0 : 1;
 }
 
@@ -86,12 +139,12 @@ std::filesystem::path monkeySaveDir(const commando::CommandLine& cl) {
     return pattern;
 }
 
-int monkey(const commando::CommandLine& cl, const std::filesystem::path& folder) {
+int monkey(const commando::CommandLine& cl, const GameFiles& files) {
     commando::MonkeySoak soak;
     soak.frames = cl.frames;
     soak.seed = cl.seed;
-    soak.moduleDir = folder / "modules";
-    soak.assetDir = folder / "assets";
+    soak.moduleDir = files.modules;
+    soak.assetDir = files.assets;
     soak.saveDir = monkeySaveDir(cl);
     soak.open = cl.open;
     const commando::MonkeyTally tally = commando::runMonkeySoak(soak);
@@ -100,46 +153,69 @@ int monkey(const commando::CommandLine& cl, const std::filesystem::path& folder)
     return 0;
 }
 
+commando::CommandLine parse(int argc, char** argv) {
+    try {
+        return commando::parseCommandLine(argc, argv);
+    } catch (const std::runtime_error& e) {
+        throw UsageError(e.what());
+    }
+}
+
+int play(const commando::CommandLine& cl) {
+    const GameFiles files = gameFiles();
+    if (cl.monkey) return monkey(cl, files);
+    const bool windowed = !cl.headless && cl.preview.empty();
+    if (windowed) pf::openDisplay();  // before the sound: with no display, that is all to say
+    // Text is drawn only in pictures; a picture without its text would be no game.
+    if (windowed || !cl.screenshots.empty() || !cl.preview.empty()) pf::fontFiles();
+    // Window and headless runs share the player's one save folder.
+    const std::string saves = cl.saveDir.empty() ? pf::sdlPrefPath() : cl.saveDir;
+    if (!saves.empty()) pf::SharedObject::setFolder(saves);
+
+    pf::AppConfig config;
+    config.moduleDir = files.modules;
+    config.assetDir = files.assets;
+    config.seed = cl.seed;
+    config.sound = makeSound(windowed, config.assetDir);
+    pf::App app(std::move(config));
+    app.device().setCpuArchitecture(cl.arch);
+    app.developerKeys = cl.devKeys;
+    app.device().setLanguage(cl.lang ? *cl.lang : (windowed ? pf::sdlPreferredLanguage() : "en"));
+
+    if (!cl.preview.empty()) return preview(app, cl);
+
+    app.stage().addChild(makeShell(cl));
+    if (cl.headless) return headless(app, cl);
+    pf::WindowOptions window;
+    window.maxSeconds = cl.quitAfter;
+    window.screenshotPath = cl.windowScreenshot;
+    window.keyTouches = commando::desktopControls();
+    return pf::runWindowHost(app, window);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Usage text only for mistakes on the command line; every other failure is one line.
     try {
-        const commando::CommandLine cl = commando::parseCommandLine(argc, argv);
+        const commando::CommandLine cl = parse(argc, argv);
         if (cl.help) {
             std::cout << commando::usage();
             return 0;
         }
-        const auto folder = gameFolder();
-        if (cl.monkey) return monkey(cl, folder);
-        const bool windowed = !cl.headless && cl.preview.empty();
-        if (!cl.saveDir.empty())
-            pf::SharedObject::setFolder(cl.saveDir);
-        else if (windowed)
-            pf::SharedObject::setFolder(pf::sdlPrefPath());
-
-        pf::AppConfig config;
-        config.moduleDir = folder / "modules";
-        config.assetDir = folder / "assets";
-        config.seed = cl.seed;
-        config.sound = makeSound(windowed, config.assetDir);
-        pf::App app(std::move(config));
-        app.device().setCpuArchitecture(cl.arch);
-        app.developerKeys = cl.devKeys;
-        app.device().setLanguage(cl.lang ? *cl.lang
-                                         : (windowed ? pf::sdlPreferredLanguage() : "en"));
-
-        if (!cl.preview.empty()) return preview(app, cl);
-
-        commando::ShellOptions shell;
-        shell.openOnStart = cl.open;
-        app.stage().addChild(commando::makeShell(shell));
-        if (cl.headless) return headless(app, cl);
-        pf::WindowOptions window;
-        window.maxSeconds = cl.quitAfter;
-        window.screenshotPath = cl.windowScreenshot;
-        return pf::runWindowHost(app, window);
-    } catch (const std::exception& e) {
+        if (cl.version) {
+            std::cout << "commando " COMMANDO_VERSION "\n";
+            return 0;
+        }
+        return play(cl);
+    } catch (const UsageError& e) {
         std::cerr << "commando: " << e.what() << "\n" << commando::usage();
         return 2;
+    } catch (const OptionFileError& e) {
+        std::cerr << "commando: " << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "commando: " << pf::oneLine(e.what()) << "\n";
+        return 1;
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/art/library.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -247,12 +249,25 @@ void Library::unregisterClass(const std::string& symbol) {
     classes_.erase(symbol);
 }
 
+namespace {
+
+// Tools and tests with no app read the art linked beside the platform library in the build
+// tree (its game folder), so that no build path is compiled into the library.
+std::filesystem::path besideThisLibrary() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&besideThisLibrary), &info) == 0 || !info.dli_fname)
+        return "assets";
+    return std::filesystem::path(info.dli_fname).parent_path() / "assets";
+}
+
+}  // namespace
+
 Library& library() {
     static Library instance;
     static bool loaded = false;
     if (!loaded) {
-        const auto folder = pf::App::exists() ? pf::App::get().assetDir() / "art"
-                                              : std::filesystem::path(COMMANDO_ASSET_DIR) / "art";
+        const auto folder =
+            pf::App::exists() ? pf::App::get().assetDir() / "art" : besideThisLibrary() / "art";
         instance.loadFolder(folder);
         loaded = true;
     }

@@ -101,18 +101,35 @@ std::optional<Paint> readPaint(const nlohmann::json& value, const std::string& w
     return Paint{Paint::State::color, *color};
 }
 
-std::vector<PrimitiveSpec> readPrimitives(const nlohmann::json& value, const std::string& where,
-                                          Problems& problems, const Palette& palette) {
+namespace {
+
+// Lists of lists are only a way of grouping; a file nesting them deeper than this is not art.
+constexpr int kMaxListNesting = 16;
+
+std::vector<PrimitiveSpec> readList(const nlohmann::json& value, const std::string& where,
+                                    Problems& problems, const Palette& palette, int depth) {
     std::vector<PrimitiveSpec> out;
-    if (value.is_array()) {
-        int index = 0;
-        for (const auto& item : value) {
-            auto more = readPrimitives(item, where + ", primitive " + std::to_string(++index),
-                                       problems, palette);
-            out.insert(out.end(), more.begin(), more.end());
-        }
+    if (depth > kMaxListNesting) {
+        problems.add(where + ": primitive lists nested more than " +
+                     std::to_string(kMaxListNesting) + " deep");
         return out;
     }
+    int index = 0;
+    for (const auto& item : value) {
+        auto more = readPrimitives(item, where + ", primitive " + std::to_string(++index), problems,
+                                   palette, depth);
+        out.insert(out.end(), more.begin(), more.end());
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<PrimitiveSpec> readPrimitives(const nlohmann::json& value, const std::string& where,
+                                          Problems& problems, const Palette& palette,
+                                          int enclosingLists) {
+    std::vector<PrimitiveSpec> out;
+    if (value.is_array()) return readList(value, where, problems, palette, enclosingLists + 1);
     Fields fields(value, where, problems,
                   {"rect", "roundRect", "ellipse", "circle", "polygon", "polyline", "fill",
                    "stroke", "width"});

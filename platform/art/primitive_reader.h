@@ -41,9 +41,11 @@ std::optional<Paint> readPaint(const nlohmann::json& value, const std::string& w
                                const std::string& where, Problems& problems,
                                const Palette& palette);
 
-// One primitive object, or an array of them.
+// One primitive object, or an array of them (lists may nest, up to a bound);
+// enclosingLists counts the lists the caller found it in.
 std::vector<PrimitiveSpec> readPrimitives(const nlohmann::json& value, const std::string& where,
-                                          Problems& problems, const Palette& palette);
+                                          Problems& problems, const Palette& palette,
+                                          int enclosingLists = 0);
 
 // The primitives as drawn: unset paint taken from the layer; one that would draw nothing is
 // a fault.

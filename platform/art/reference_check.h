@@ -1,5 +1,5 @@
 // Checks between symbols, once every file is read: every nested instance names a symbol
-// that exists, and no symbol contains itself, however deep.
+// that exists, no symbol contains itself, and no chain of symbols nests too deep to build.
 #pragma once
 
 #include <map>

@@ -169,7 +169,7 @@ void readShapeLayer(const Fields& f, const nlohmann::json& shape, Layer& layer, 
                 useNamed(item.get<std::string>());
             } else {
                 auto more = readPrimitives(item, f.where() + ", primitive " + std::to_string(index),
-                                           cx.problems, cx.palette);
+                                           cx.problems, cx.palette, 1);
                 specs.insert(specs.end(), more.begin(), more.end());
             }
         }

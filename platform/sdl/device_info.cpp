@@ -18,7 +18,8 @@ std::string sdlPreferredLanguage() {
 }
 
 std::string sdlPrefPath() {
-    char* path = SDL_GetPrefPath("commando", "commando");
+    // No organisation folder: the game's own folder sits right in the user's data folder.
+    char* path = SDL_GetPrefPath("", "commando");
     if (!path) return "";
     std::string out = path;
     SDL_free(path);

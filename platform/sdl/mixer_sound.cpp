@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/quiet_errors.h"
 #include "platform/sound_file.h"
 
 namespace pf {
@@ -37,6 +38,7 @@ std::unique_ptr<MixerSound> MixerSound::open(std::filesystem::path assetFolder,
         error = "a mixer is open already";
         return nullptr;
     }
+    QuietErrors quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("no audio: ") + SDL_GetError();
         return nullptr;

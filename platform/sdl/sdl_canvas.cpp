@@ -4,14 +4,13 @@
 
 #include <algorithm>
 
+#include "platform/sdl/font_files.h"
 #include "platform/text_placement.h"
 
 namespace pf {
 
 namespace {
 
-constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 // Text not drawn for this many frames gives its texture back.
 constexpr uint64_t kTextLifetime = 90;
 
@@ -60,7 +59,10 @@ void SdlCanvas::triangles(const Vertex* vertices, size_t count) {
 
 TTF_Font* SdlCanvas::font(bool bold, int pixels) {
     auto [it, fresh] = fonts_.try_emplace({bold, pixels}, nullptr);
-    if (fresh) it->second = TTF_OpenFont(bold ? kBoldFont : kRegularFont, pixels);
+    if (fresh) {
+        const FontFiles& files = fontFiles();
+        it->second = TTF_OpenFont((bold ? files.bold : files.regular).c_str(), pixels);
+    }
     return it->second;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_input.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/stage_mapping.h"
 
@@ -35,11 +36,18 @@ void SdlInput::handle(const SDL_Event& e, int windowWidth, int windowHeight) {
             finger(e.tfinger);
             break;
         case SDL_KEYDOWN:
-            key(e.key);
+        case SDL_KEYUP:
+            if (!keyTouch(e.key) && e.type == SDL_KEYDOWN) key(e.key);
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false);
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true);
+            // Only a window nobody can see is in the background: a desktop player who clicks
+            // another window is still playing, so focus changes alone do nothing.
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                setActive(false);
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                e.window.event == SDL_WINDOWEVENT_SHOWN)
+                setActive(true);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             setActive(false);
@@ -72,6 +80,62 @@ void SdlInput::finger(const SDL_TouchFingerEvent& f) {
         app_.touchUp(it->second, p.x, p.y);
         fingers_.erase(it);
     }
+}
+
+namespace {
+
+std::optional<KeyTouches::Control> controlOf(SDL_Keycode sym) {
+    using C = KeyTouches::Control;
+    switch (sym) {
+        case SDLK_LEFT:
+        case SDLK_a:
+            return C::left;
+        case SDLK_RIGHT:
+        case SDLK_d:
+            return C::right;
+        case SDLK_UP:
+        case SDLK_w:
+            return C::up;
+        case SDLK_DOWN:
+        case SDLK_s:
+            return C::down;
+        case SDLK_j:
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return C::fire;
+        default:
+            return std::nullopt;
+    }
+}
+
+void toggleFullscreen(Uint32 windowId) {
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    if (!window) return;
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool isFullscreenKey(const SDL_KeyboardEvent& k) {
+    const SDL_Keycode sym = k.keysym.sym;
+    return sym == SDLK_F11 ||
+           ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT));
+}
+
+}  // namespace
+
+bool SdlInput::keyTouch(const SDL_KeyboardEvent& k) {
+    // Alt+Enter is no shot: the window only changes its size.
+    if (isFullscreenKey(k)) {
+        if (k.type == SDL_KEYDOWN && !k.repeat) toggleFullscreen(k.windowID);
+        return true;
+    }
+    const auto control = controlOf(k.keysym.sym);
+    if (!control) return false;
+    // The keys are held as fingers are: their repeats change nothing.
+    if (!k.repeat) keyTouches_.key(static_cast<int>(k.keysym.sym), *control, k.type == SDL_KEYDOWN);
+    return true;
 }
 
 void SdlInput::key(const SDL_KeyboardEvent& k) {

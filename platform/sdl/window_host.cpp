@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "platform/frame_pacer.h"
 #include "platform/render.h"
+#include "platform/sdl/quiet_errors.h"
 #include "platform/sdl/renderer_png.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_input.h"
@@ -39,7 +42,7 @@ void drawFrame(App& app, SDL_Renderer* renderer, SdlCanvas& canvas, Renderer& sc
 int runLoop(App& app, const WindowOptions& opts, SDL_Window* window, SDL_Renderer* renderer) {
     SdlCanvas canvas(renderer);
     Renderer scene;
-    SdlInput input(app);
+    SdlInput input(app, opts.keyTouches);
     FramePacer pacer(kFrameSeconds);
     const uint64_t start = SDL_GetPerformanceCounter();
     double last = 0;
@@ -59,6 +62,7 @@ int runLoop(App& app, const WindowOptions& opts, SDL_Window* window, SDL_Rendere
         const int due = pacer.advance(now - last);
         last = now;
         for (int i = 0; i < due && running; ++i) {
+            input.beforeFrame();
             app.tick();
             redraw = true;
             if (app.device().exitRequested()) running = false;
@@ -87,14 +91,30 @@ int runLoop(App& app, const WindowOptions& opts, SDL_Window* window, SDL_Rendere
 
 }  // namespace
 
+// SDL falls back to drivers that show nothing when there is no display; a player would see
+// the game run invisibly. They stay for whoever asks for them by name.
+void openDisplay() {
+    {
+        QuietErrors quiet;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const std::string name = driver ? driver : "";
+    if ((name == "offscreen" || name == "dummy") && !(asked && name == asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error(
+            "no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?); "
+            "--headless runs without one");
+    }
+}
+
 int runWindowHost(App& app, const WindowOptions& opts) {
     // Fingers are handled as touches; their mouse echoes would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        SDL_Log("window host: %s", SDL_GetError());
-        return 1;
-    }
+    openDisplay();
     SDL_Window* window =
         SDL_CreateWindow(opts.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          opts.width, opts.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -103,15 +123,12 @@ int runWindowHost(App& app, const WindowOptions& opts) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
-    int result = 1;
-    if (renderer) {
-        result = runLoop(app, opts, window, renderer);
-    } else {
-        SDL_Log("window host: %s", SDL_GetError());
-    }
+    const std::string error = renderer ? "" : SDL_GetError();
+    const int result = renderer ? runLoop(app, opts, window, renderer) : 0;
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!error.empty()) throw std::runtime_error("no window: " + error);
     return result;
 }
 

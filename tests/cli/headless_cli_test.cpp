@@ -1,49 +1,16 @@
 // The commando executable run headless, as tools and tests drive it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
+
+#include "tests/cli/cli_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class HeadlessCli : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("commando-cli-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    // Runs the game with `args`; returns its exit code, with stderr in `errors`.
-    int run(const std::string& args) {
-        const std::string cmd = std::string(COMMANDO_GAME_DIR) + "/commando --save-dir " +
-                                (dir / "save").string() + " " + args + " 2>" +
-                                (dir / "stderr.txt").string();
-        const int status = std::system(cmd.c_str());
-        errors = read(dir / "stderr.txt");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    static std::string read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    void write(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
-
-    fs::path dir;
-    std::string errors;
-};
+using HeadlessCli = cli_support::CliTest;
 
 TEST_F(HeadlessCli, WritesOneTraceLinePerFrame) {
     ASSERT_EQ(run("--headless --frames 60 --trace " + (dir / "t.jsonl").string()), 0) << errors;

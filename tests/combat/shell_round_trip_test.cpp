@@ -65,8 +65,8 @@ TEST_F(ShellRoundTripTest, TryAgainBuildsTheLevelAfresh) {
     // The tap unloads the level, and the load it asks for is answered between the same
     // frames.
     ticks(1);
-    ASSERT_EQ(app->modules().size(), 2u);
-    EXPECT_FALSE(app->modules().front()->alive());
+    // The closed level is gone from the module list once nothing of it runs.
+    ASSERT_EQ(app->modules().size(), 1u);
     EXPECT_TRUE(app->modules().back()->alive());
     EXPECT_FALSE(traced()["loading"].get<bool>());
     EXPECT_TRUE(traced()["bolumAcik"].get<bool>());

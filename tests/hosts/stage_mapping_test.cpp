@@ -184,21 +184,39 @@ TEST_F(InputLandingTest, KeysRepeatOnlyForSpace) {
     EXPECT_TRUE(app->showCollisionBoxes);
 }
 
-TEST_F(InputLandingTest, FocusChangesActivateOnlyAfterADeactivation) {
+// Only hiding or minimising sends the app to the background; focus alone changes nothing.
+TEST_F(InputLandingTest, OnlyHidingTheWindowIsBackgrounding) {
     pf::SdlInput input(*app);
     std::vector<std::string> got;
     for (const auto& type : {pf::ev::activate, pf::ev::deactivate})
         app->device().addEventListener(type, "probe", [&](pf::Event& e) { got.push_back(e.type); });
-    SDL_Event focus{};
-    focus.type = SDL_WINDOWEVENT;
-    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-    input.handle(focus, 1280, 720);  // the new window getting focus: no return
-    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    input.handle(focus, 1280, 720);
-    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-    input.handle(focus, 1280, 720);
+    auto window = [&](SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = id;
+        input.handle(e, 1280, 720);
+    };
+    auto app_event = [&](SDL_EventType type) {
+        SDL_Event e{};
+        e.type = type;
+        input.handle(e, 1280, 720);
+    };
+    window(SDL_WINDOWEVENT_SHOWN);  // a new window showing: no return
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    window(SDL_WINDOWEVENT_HIDDEN);  // the same trip: no second deactivation
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    window(SDL_WINDOWEVENT_RESTORED);
+    window(SDL_WINDOWEVENT_SHOWN);
+    window(SDL_WINDOWEVENT_HIDDEN);
+    window(SDL_WINDOWEVENT_SHOWN);
+    app_event(SDL_APP_WILLENTERBACKGROUND);
+    app_event(SDL_APP_DIDENTERFOREGROUND);
     ticks(1);
-    EXPECT_EQ(got, (std::vector<std::string>{pf::ev::deactivate, pf::ev::activate}));
+    EXPECT_EQ(got,
+              (std::vector<std::string>{pf::ev::deactivate, pf::ev::activate, pf::ev::deactivate,
+                                        pf::ev::activate, pf::ev::deactivate, pf::ev::activate}));
 }
 
 }  // namespace

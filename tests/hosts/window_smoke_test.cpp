@@ -1,17 +1,13 @@
 // The real window host on a private X server: it opens, ticks, draws the game's state and
 // saves a picture of the window; it also ends when the game asks to exit.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "platform/sdl/window_host.h"
 #include "platform/silent_sound.h"
+#include "tests/hosts/child_process.h"
 #include "tests/hosts/png_pixels.h"
 #include "tests/hosts/xvfb_server.h"
 #include "tests/support/scratch_folder.h"
@@ -20,6 +16,7 @@
 namespace {
 
 using hosts_support::describe;
+using hosts_support::inChild;
 using hosts_support::near;
 using hosts_support::PngPixels;
 using hosts_support::XvfbServer;
@@ -29,30 +26,6 @@ constexpr pf::Color kBefore{200, 200, 200, 255};
 constexpr pf::Color kAfter{250, 120, 0, 255};
 
 using testing_support::rect;
-
-// Runs `body` in a child process with the X server as its display; returns its exit code,
-// or -1 when it had to be stopped.
-int inChild(const std::string& display, const std::function<int()>& body) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::setenv("DISPLAY", display.c_str(), 1);
-        ::setenv("SDL_VIDEODRIVER", "x11", 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ::_exit(body());
-    }
-    // A guard against a loop that never ends, not a measure of speed.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    int status = 0;
-    while (::waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // The stage: a backdrop and a centre square that turns orange once the game has ticked.
 int runGame(const pf::WindowOptions& opts, long exitAtFrame) {

@@ -128,4 +128,15 @@ TEST_F(InputTest, BackKeyExitsUnlessPrevented) {
     EXPECT_TRUE(app->device().exitRequested());
 }
 
+// Off the phone an unhandled back key (Escape on a desktop) does nothing at all.
+TEST_F(InputTest, OnlyOnAPhoneDoesAnUnhandledBackKeyExit) {
+    for (const std::string arch : {"x86_64", "arm", ""}) {
+        app->device().setCpuArchitecture(arch);
+        app->deviceKey(pf::key::back);
+        app->deviceKey(pf::key::menu);
+        app->tick();
+        EXPECT_FALSE(app->device().exitRequested()) << arch;
+    }
+}
+
 }  // namespace

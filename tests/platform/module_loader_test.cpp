@@ -66,8 +66,8 @@ TEST_F(ModuleLoaderTest, UnloadInsideItsOwnDispatchStopsEverythingAtOnce) {
     EXPECT_EQ(get("timerTicks"), ticksSoFar);
     EXPECT_EQ(get("tweenDone"), -1);
     EXPECT_EQ(app->frameHandlerCount(), 0u);
-    ASSERT_EQ(app->modules().size(), 1u);
-    EXPECT_EQ(app->modules()[0]->liveObjects(), 0);
+    // Nothing of it is left, so its entry in the module list is gone too.
+    EXPECT_TRUE(app->modules().empty());
 }
 
 TEST_F(ModuleLoaderTest, ReloadBuildsAFreshRoot) {

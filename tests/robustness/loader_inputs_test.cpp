@@ -11,6 +11,7 @@
 #include "fuzz/art_check.h"
 #include "fuzz/file_bytes.h"
 #include "fuzz/map_check.h"
+#include "fuzz/mp3_check.h"
 #include "fuzz/scratch_folder.h"
 #include "fuzz/store_check.h"
 
@@ -26,7 +27,7 @@ struct Input {
 std::vector<Input> inputs() {
     const fs::path source = COMMANDO_SOURCE_DIR;
     std::vector<Input> found;
-    for (const char* loader : {"fuzz_store", "fuzz_art", "fuzz_tiled_map"}) {
+    for (const char* loader : {"fuzz_store", "fuzz_art", "fuzz_tiled_map", "fuzz_mp3_length"}) {
         for (const auto& folder :
              {source / "fuzz/corpus" / loader, source / "tests/robustness/fixtures" / loader}) {
             if (!fs::is_directory(folder)) continue;
@@ -54,6 +55,7 @@ std::string faultOf(const Input& input) {
     static const auto folder = robust::scratchFolder("loader-inputs");
     const auto bytes = robust::readBytes(input.file).value();
     if (input.loader == "fuzz_store") return robust::storeFault(bytes, folder);
+    if (input.loader == "fuzz_mp3_length") return robust::mp3Fault(bytes);
     if (input.loader == "fuzz_art") {
         static const auto base = robust::paletteLibrary();
         return robust::artFault(bytes, folder, base);

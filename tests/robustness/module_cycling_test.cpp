@@ -157,6 +157,8 @@ TEST_P(ModuleCycling, LeavesNothingBehindAndKeepsMemoryFlat) {
         ASSERT_EQ(survivors(), "") << "cycle " << n;
         ASSERT_EQ(app->frameHandlerCount(), handlers) << "cycle " << n;
         ASSERT_EQ(app->tweens().count(), tweens) << "cycle " << n;
+        // Closed modules leave no entry behind in the module list.
+        ASSERT_EQ(app->modules().size(), 0u) << "cycle " << n;
         if (n == 1) firstKb = residentKb();
     }
     if (kMemoryMeasurable) {

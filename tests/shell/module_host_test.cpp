@@ -84,7 +84,7 @@ TEST_F(ModuleHostTest, CloseAfterAWinTurnsTheNewCardAndOpensItOnlyInTheLastPass)
     ASSERT_GT(ticksUntil("bolumAcik", false), 0);
     EXPECT_EQ(probed("bolum_07.afterDispatch"), 1);  // its handler went on after the close
     EXPECT_EQ(save()->getInt("bolumNo", -1), 8);
-    EXPECT_FALSE(app->modules().back()->alive());
+    for (const auto& m : app->modules()) EXPECT_FALSE(m->alive()) << m->name();
     EXPECT_EQ(shellRoot().numChildren(), 1);  // only the strip is left
     EXPECT_DOUBLE_EQ(strip().x(), -1600);
     EXPECT_EQ(armedCards(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));

@@ -1,5 +1,6 @@
 // Start-up: the save defaults, typed and damaged records, language frames, device events.
 #include <fstream>
+#include <limits>
 
 #include "platform/store_value_reading.h"
 
@@ -54,8 +55,14 @@ TEST_F(ShellTest, OnlyAbsentAndNullKeysGetTheirDefaults) {
 
 TEST_F(ShellTest, EveryReaderCopesWithTheTypeBolumNoWasStoredAs) {
     const std::vector<std::pair<pf::StoreValue, int>> cases = {
-        {std::string("7"), 7},     {7.0, 7},        {7.9, 7},        {std::string("3.0"), 3},
-        {std::string("seven"), 1}, {int64_t{0}, 0}, {int64_t{-4}, 0}};
+        {std::string("7"), 7},
+        {7.0, 7},
+        {7.9, 7},
+        {std::string("3.0"), 3},
+        {std::string("seven"), 1},
+        {int64_t{0}, 1},
+        {int64_t{-4}, 1},
+        {std::numeric_limits<int64_t>::min(), 1}};
     for (const auto& [value, cardsArmed] : cases) {
         SCOPED_TRACE(pf::storeValueAsText(value).value_or("?"));
         TearDown();
@@ -64,7 +71,7 @@ TEST_F(ShellTest, EveryReaderCopesWithTheTypeBolumNoWasStoredAs) {
         EXPECT_EQ(static_cast<int>(armedCards().size()), cardsArmed);
         EXPECT_EQ(save()->flushCount(), 0);
         EXPECT_EQ(*save()->get("bolumNo"), value);  // kept, type and all
-        // The level select's animation reads it the same way, and finds no card for 0.
+        // The level select's animation reads it the same way.
         toLevelSelect();
         EXPECT_EQ(static_cast<int>(armedCards().size()), cardsArmed);
     }

@@ -208,23 +208,30 @@ TEST_F(StoreTest, DamagedFileIsSetAsideWithItsBytesAndTheRecordStartsEmpty) {
     }
 }
 
-TEST_F(StoreTest, ValuesOfUnsupportedKindsAreDroppedKeyByKey) {
-    writeBytes(folder_ / "vornData.json",
-               R"({"bolumNo": 3, "flag": true, "list": [1], "nested": {"a": 1},)"
-               R"( "simdikiBolum": "bolum_03", "too big": 18446744073709551615})");
+TEST_F(StoreTest, ValuesOfUnsupportedKindsAreSetAsideKeyByKey) {
+    const std::string bytes = R"({"bolumNo": 3, "flag": true, "list": [1], "nested": {"a": 1},)"
+                              R"( "simdikiBolum": "bolum_03", "too big": 18446744073709551615})";
+    writeBytes(folder_ / "vornData.json", bytes);
     ::testing::internal::CaptureStderr();
     auto record = reopen();
     std::string errors = ::testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(record->data(), (Record{{"bolumNo", int64_t{3}}, {"simdikiBolum", "bolum_03"}}));
+    const Record kept{{"bolumNo", int64_t{3}}, {"simdikiBolum", "bolum_03"}};
+    EXPECT_EQ(record->data(), kept);
     for (const char* key : {"\"flag\"", "\"list\"", "\"nested\"", "\"too big\""}) {
         EXPECT_NE(errors.find(key), std::string::npos) << errors;
     }
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
-    EXPECT_EQ(filesIn(folder_), std::vector<std::string>{"vornData.json"});
+    EXPECT_EQ(filesIn(folder_),
+              (std::vector<std::string>{"vornData.json", "vornData.json.damaged-1"}));
+    EXPECT_EQ(readBytes(folder_ / "vornData.json.damaged-1"), bytes);
+    // The record file holds what was kept, so the next start finds nothing to set aside.
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(reopen()->data(), kept);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
-TEST_F(StoreTest, RecordFileThatIsAFolderIsLeftAloneAndNeverFlushed) {
+TEST_F(StoreTest, RecordFileThatIsAFolderIsSetAsideWhole) {
     fs::create_directories(folder_ / "vornData.json" / "inside");
     ::testing::internal::CaptureStderr();
     auto record = reopen();
@@ -234,12 +241,13 @@ TEST_F(StoreTest, RecordFileThatIsAFolderIsLeftAloneAndNeverFlushed) {
     std::string errors = ::testing::internal::GetCapturedStderr();
 
     EXPECT_TRUE(startedEmpty);
-    EXPECT_EQ(record->getInt("bolumNo", 0), 2);
-    EXPECT_FALSE(flushed);
+    EXPECT_TRUE(flushed);
     EXPECT_NE(errors.find("is not a regular file"), std::string::npos) << errors;
-    EXPECT_TRUE(fs::is_directory(folder_ / "vornData.json" / "inside"));
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
     EXPECT_EQ(filesIn(folder_),
-              (std::vector<std::string>{"vornData.json", "vornData.json/inside"}));
+              (std::vector<std::string>{"vornData.json", "vornData.json.damaged-1",
+                                        "vornData.json.damaged-1/inside"}));
+    EXPECT_EQ(reopen()->getInt("bolumNo", 0), 2);
 }
 
 TEST_F(StoreTest, FailingFlushReturnsFalseAndKeepsTheOldFile) {
