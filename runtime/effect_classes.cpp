@@ -17,9 +17,9 @@
 namespace commando {
 namespace {
 
-const char* const kSymbols[] = {"boomMc",  "kanEffectMc",  "kapiTerrorMc", "orvel_into_15",
-                                "gateMc",  "gateSwitchMc", "kapiMc",       "cardMc",
-                                "kazikMc", "waterMc"};
+const char* const kSymbols[] = {"boomMc",  "kanEffectMc",   "kapiTerrorMc", "orvel_into_15",
+                                "gateMc",  "gateSwitchMc",  "kapiMc",       "cardMc",
+                                "kazikMc", "ruinsStakesMc", "waterMc"};
 
 // A reloaded level may be built before the one it replaces is gone.
 int holders = 0;
@@ -53,6 +53,7 @@ EffectClasses::EffectClasses() {
     art.registerClass("kapiMc", propOf<Door>("kapiMc"));
     art.registerClass("cardMc", propOf<KeyCard>("cardMc"));
     art.registerClass("kazikMc", propOf<Stake>("kazikMc"));
+    art.registerClass("ruinsStakesMc", propOf<Stake>("ruinsStakesMc"));
     art.registerClass("waterMc", propOf<Water>("waterMc"));
 }
 

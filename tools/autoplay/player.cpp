@@ -19,6 +19,8 @@ constexpr double kStickReach = 60;
 // Rotation units per radian: the game turns a rotation into radians by 3/180.
 constexpr double kUnitsPerRadian = 60;
 constexpr double kKnob = 30;
+// How steep the stick points while he aims standing (radians).
+constexpr double kSteep = 80 * std::numbers::pi / 180;
 // The rifle's reach, up and down, in rotation units, kept a little inside its limits.
 constexpr double kAimUp = -29.5;
 constexpr double kAimDown = 19.5;
@@ -34,10 +36,15 @@ constexpr double kHeliClose = 480;
 constexpr long kPanelFrames = 130;
 // Standing, his origin is this far above what he stands on.
 constexpr double kFeet = 60;
+// A bomb's burst reaches about this far from where it goes off, his body included.
+constexpr double kBombReach = 270;
+// A bomb goes off when it has flown this many frames.
+constexpr int kBombFuse = 30;
 // A grenade that bursts this near a body kills it.
 constexpr double kBurstReach = 70;
-// He is at a stand spot when this near it.
+// He is at a stand spot when this near it, and stays while this near it facing his foe.
 constexpr double kAtSpot = 20;
+constexpr double kOffSpot = 60;
 
 double sign(double v) {
     return v < 0 ? -1 : 1;
@@ -88,8 +95,10 @@ double keepOff(const Enemy& e) {
         case Threat::melee:
             return 330;
         case Threat::flame:
-            return 540;
+            // Coming down, his flame sweeps over whoever stands before him.
+            return e.falling ? 760 : 700;
         case Threat::stationary:
+            if (e.symbol == "bomberTerrorMc") return 640;  // beyond where its bombs come down
             return e.symbol == "kilicliSabMc" ? 300 : 200;
         case Threat::gunman:
             return 240;
@@ -127,6 +136,7 @@ std::vector<pf::ScriptEvent> Player::decide(long frame, const Sight& s) {
         in.walk = 0;
     }
     if (d.jump) in.jump = true;
+    if (strategy_.dodgeBombs) keepFromBombs(s, in);
     if (leap(s, in.walk)) in.jump = true;
     if (s.locked) {
         // The world re-centres: the joystick is off until it is done.
@@ -167,8 +177,8 @@ Player::Intent Player::plan(const Sight& s) {
     const Enemy* nearest = nullptr;
     for (const Enemy& e : s.enemies) {
         // A perch far above where he stands cannot be reached by his rifle; such a one comes
-        // down or is called off by the script.
-        if (e.body.y < groundY_ - 420) continue;
+        // down or is called off by the script. One dropping in is met where it lands.
+        if (e.body.y < groundY_ - 420 && !e.falling) continue;
         if (!nearest || std::abs(e.body.x - s.x) < std::abs(nearest->body.x - s.x)) nearest = &e;
     }
     const bool engaged = nearest && std::abs(nearest->body.x - s.x) < 1100;
@@ -296,11 +306,12 @@ std::optional<Player::Intent> Player::fromSpot(const Sight& s, const Enemy& e) c
     if (spot == strategy_.spots.end()) return std::nullopt;
     Intent in;
     const double dx = spot->standX - s.x;
-    if (std::abs(dx) > kAtSpot) {
+    const double dir = sign(e.body.x - s.x);
+    // Turning to the foe takes a step, and aiming creeps: facing it he may stand off a little.
+    if (std::abs(dx) > (s.facing == dir ? kOffSpot : kAtSpot)) {
         in.walk = static_cast<int>(sign(dx));
         return in;
     }
-    const double dir = sign(e.body.x - s.x);
     in.facing = dir;
     if (strategy_.weapon == Weapon::grenades) {
         const Lob lob = bestLob(s, e.body, kAimUp, kAimDown);
@@ -386,6 +397,37 @@ Player::Intent Player::fightHeli(const Sight& s, pf::Point heli) {
     return in;
 }
 
+// Out of the stretch where a thrown bomb can still go off (from where it is to where its
+// force would carry it, meeting nothing), and not into one.
+void Player::keepFromBombs(const Sight& s, Intent& in) {
+    std::map<const void*, double> now;
+    for (const Bomb& b : s.bombs) {
+        now[b.id] = b.at.x;
+        const auto seen = bombsSeen_.find(b.id);
+        const bool moved = seen != bombsSeen_.end() && seen->second != b.at.x;
+        // A bomb first seen is flying at him: throwers face him.
+        const double dir = moved ? sign(b.at.x - seen->second) : sign(s.x - b.at.x);
+        double travel = 0;
+        for (int f = b.force - 1, k = b.range; f > 0 && k < kBombFuse; --f, ++k) travel += f;
+        const double end = b.at.x + dir * travel;
+        const double left = std::min(b.at.x, end) - kBombReach;
+        const double right = std::max(b.at.x, end) + kBombReach;
+        if (s.x > left && s.x < right) {
+            int away = s.x - left < right - s.x ? -1 : 1;
+            if ((away < 0 && s.x < 120) || (away > 0 && s.x > s.limit - 120)) away = -away;
+            in = Intent{};
+            in.walk = away;
+            break;
+        }
+        const double next = s.x + in.walk * 20;
+        if (in.walk != 0 && next > left && next < right) {
+            in.facing = in.walk;
+            in.walk = 0;
+        }
+    }
+    bombsSeen_ = std::move(now);
+}
+
 Player::Dodge Player::dodge(const Sight& s, int walk) {
     Dodge d;
     std::map<const void*, pf::Point> now;
@@ -423,10 +465,12 @@ void Player::stick(const Sight& s, const Intent& in, std::vector<pf::ScriptEvent
         return;
     }
     if (in.aim) {
-        const double k = std::clamp(*in.aim / kKnob, -1.0, 1.0);
-        double radians = std::asin(k);
-        if (facing < 0) radians = (k <= 0 ? -std::numbers::pi : std::numbers::pi) - radians;
-        press(c.x + kStickReach * std::cos(radians), c.y + kStickReach * std::sin(radians), out);
+        // The push that aims also walks him, by its sideways part: point the stick nearly
+        // straight up or down, only as far out as the aim needs, one unit to his side.
+        const double reach = std::min(std::abs(*in.aim) / std::sin(kSteep), kKnob);
+        const double side = std::max(1.0, std::round(reach * std::cos(kSteep))) * facing;
+        const double up = std::round(reach * std::sin(kSteep)) * sign(*in.aim);
+        press(c.x + side, c.y + up, out);
         return;
     }
     release(out);

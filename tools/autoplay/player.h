@@ -46,6 +46,7 @@ class Player {
         bool jump = false;
     };
     Dodge dodge(const Sight& s, int walk);
+    void keepFromBombs(const Sight& s, Intent& in);
     void stick(const Sight& s, const Intent& in, std::vector<pf::ScriptEvent>& out);
     void press(double x, double y, std::vector<pf::ScriptEvent>& out);
     void release(std::vector<pf::ScriptEvent>& out);
@@ -66,6 +67,7 @@ class Player {
     bool backingFromBarrel_ = false;
     double heliAway_ = 0;
     std::map<const void*, pf::Point> shotsSeen_;
+    std::map<const void*, double> bombsSeen_;
 };
 
 }  // namespace autoplay

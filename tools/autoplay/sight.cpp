@@ -1,6 +1,7 @@
 #include "tools/autoplay/sight.h"
 
 #include "actors/actor.h"
+#include "actors/bomba_mc.h"
 #include "actors/bullet.h"
 #include "runtime/level.h"
 
@@ -11,7 +12,8 @@ Threat threatOf(const std::string& symbol) {
     if (symbol == "kilicliMc" || symbol == "chainSawMc" || symbol == "deccalMc") {
         return Threat::melee;
     }
-    if (symbol == "kilicliSabMc" || symbol == "terrorSabMc" || symbol == "sniperciMc") {
+    if (symbol == "kilicliSabMc" || symbol == "terrorSabMc" || symbol == "sniperciMc" ||
+        symbol == "bomberTerrorMc") {
         return Threat::stationary;
     }
     if (symbol == "flameBubaMc") return Threat::flame;
@@ -33,7 +35,7 @@ void lookAtFigures(const commando::Level& level, Sight& s) {
         if (!actor || actor->isDead || !actor->visible()) continue;
         const pf::DisplayObject* body = actor->ghost ? actor->ghost : actor;
         s.enemies.push_back({actor, actor->symbol(), centre(body->getBounds(&world)), actor->x(),
-                             threatOf(actor->symbol())});
+                             threatOf(actor->symbol()), actor->gravity > 0});
     }
     const commando::FigurePtr& heli = level.roster[commando::Kind::heli];
     if (level.heliContainer && heli && heli->parent() == level.heliContainer.get()) {
@@ -47,6 +49,21 @@ void lookAtShots(const commando::Level& level, Sight& s) {
     for (const auto& child : level.bulletContainer->children()) {
         if (child->name() == "comBullet") continue;
         s.enemyShots.push_back({child.get(), centre(child->getBounds(&world))});
+    }
+}
+
+void lookAtBombs(const commando::Level& level, Sight& s) {
+    if (!level.bombContainer) return;
+    const commando::World& world = *level.myBackground;
+    for (const auto& child : level.bombContainer->children()) {
+        if (const auto* bomb = dynamic_cast<const commando::bombaMc*>(child.get())) {
+            s.bombs.push_back({bomb, centre(bomb->getBounds(&world)), bomb->force, bomb->range});
+        }
+    }
+    // The newest blast, while it still kills: a bomb that has just gone off.
+    const pf::Clip* boom = level.slots.boom.get();
+    if (boom && boom->parent() && boom->currentFrame() < 6) {
+        s.bombs.push_back({boom, {boom->x(), boom->y()}, 0, 30});
     }
 }
 
@@ -130,6 +147,7 @@ Sight look(const commando::Level& level, const Strategy& strategy) {
     s.limit = level.controls.myBackgroundFirstWidth;
     lookAtFigures(level, s);
     lookAtShots(level, s);
+    lookAtBombs(level, s);
     lookAtProps(level, strategy, s);
     lookAtControls(level, s);
     return s;

@@ -28,11 +28,19 @@ struct Enemy {
     pf::Point body;  // centre of its body box
     double x;        // origin
     Threat threat;
+    bool falling = false;  // coming down: it lands near where it is now
 };
 
 struct Shot {
     const void* id;
     pf::Point at;
+};
+
+struct Bomb {
+    const void* id;
+    pf::Point at;
+    int force;  // its sideways speed
+    int range;  // frames flown: it bursts at 30
 };
 
 struct Sight {
@@ -51,6 +59,7 @@ struct Sight {
     double limit = 0;       // the arena's right end
     std::vector<Enemy> enemies;
     std::vector<Shot> enemyShots;
+    std::vector<Bomb> bombs;
     std::optional<pf::Point> heli;
     std::vector<pf::Rect> barrels;  // visible ones
     std::vector<pf::Rect> blocks;

@@ -13,6 +13,25 @@ const std::array kStrategies = {
     Strategy{.level = "bolum_02", .shoot = {{"dm1", 21}, {"dm2", 21}}},
     // The last rifleman's card, then the door, which lets the chainsaw man out.
     Strategy{.level = "bolum_04", .touch = {"cardInto"}, .doors = {{"kapi", 20}}},
+    // The stake pit across the road; the bomb throwers shot from beyond where their bombs
+    // come down.
+    Strategy{.level = "bolum_16",
+             .jumpOver = {"kazik"},
+             .dodgeBombs = true,
+             .spots = {{.targetX = 1670, .standX = 830},
+                       {.targetX = 5430, .standX = 4600},
+                       {.targetX = 8333, .standX = 7500}}},
+    Strategy{.level = "bolum_17",
+             .jumpOver = {"kazik"},
+             .dodgeBombs = true,
+             .spots = {{.targetX = 1670, .standX = 820},
+                       {.targetX = 5430, .standX = 4580},
+                       {.targetX = 9450, .standX = 8600}}},
+    Strategy{.level = "bolum_18",
+             .dodgeBombs = true,
+             .spots = {{.targetX = 1720, .standX = 870},
+                       {.targetX = 5333, .standX = 4480},
+                       {.targetX = 8333, .standX = 7480}}},
 };
 
 }  // namespace

@@ -45,6 +45,8 @@ struct Strategy {
     std::vector<std::string> jumpOver{};
     // Where the floor ahead ends he jumps, twice, across.
     bool jumpGaps = false;
+    // Keeps out of where thrown bombs can still burst.
+    bool dodgeBombs = false;
     std::vector<Spot> spots{};
     // Enemy symbols fought before any nearer one, once they are within reach.
     std::vector<std::string> first{};

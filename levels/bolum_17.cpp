@@ -1,0 +1,84 @@
+// Level 17: the bomb throwers' town, longer. Bald gunmen come at his back twice, the stake pit
+// lies late on the road, and the win test waits until he has walked on past x 10500.
+#include <functional>
+
+#include "actors/bomber_terror_mc.h"
+#include "actors/chain_saw_mc.h"
+#include "actors/deccal_mc.h"
+#include "actors/flame_buba_mc.h"
+#include "actors/kel_adam_mc.h"
+#include "actors/terror_mc.h"
+#include "runtime/level_module.h"
+#include "runtime/level_presets.h"
+#include "runtime/script_actions.h"
+#include "runtime/script_triggers.h"
+
+namespace {
+
+using namespace commando;
+using K = Kind;
+
+const LevelConfig kConfig = {
+    .number = 17,
+    .map = "maps/bolum_17.tmj",
+    .totalBarrel = 2,
+    .totalBlock = 26,
+    .sounds = presets::rifleSounds({LevelSound::orvelScream}),
+    .heliContainer = true,
+    .bombContainer = true,
+    .volumeKinds =
+        presets::volumeKinds({K::deccal, K::heli, K::kilicli, K::kilicliSab, K::bomberTerror}),
+    .hits = {.heliStep = true},
+    .hooks = {.follow = CameraFollow{300, 300}, .fallDepth = 900},
+};
+
+class Bolum17 : public Level {
+  public:
+    Bolum17() : Level(kConfig) {}
+
+  private:
+    pf::Container& ins() { return *insContainer; }
+    std::function<bool()> reached(double x) {
+        return [this, x] { return commandoAtLeast(*this, x); };
+    }
+    std::function<bool()> landed(K kind) {
+        return [this, kind] { return latestIn(roster[kind].get(), insContainer.get()); };
+    }
+
+    void scenerio() override {
+        spawn<bomberTerrorMc>(ins(), 1670, 200);
+        spawn<terrorMc>(ins(), 1270, 250);
+        scenario.chain({
+            {"story_1", reached(1470), [this] { spawn<kelAdamMc>(ins(), 2400, -100); }},
+            {"story_1.ekle_1", reached(2230), [this] { spawn<kelAdamMc>(ins(), 1690, -100); }},
+            {"story_2", reached(2000), [this] { spawn<deccalMc>(ins(), 2850, 0); }},
+            {"story_2.ekle_1", reached(2580),
+             [this] {
+                 spawn<terrorMc>(ins(), 3550, -100);
+                 spawn<terrorMc>(ins(), 1750, -150);
+             }},
+            {"story_3", reached(3250),
+             [this] {
+                 spawn<flameBubaMc>(ins(), 4100, -150, Facing::left);
+                 spawn<terrorMc>(ins(), 4550, 300);
+             }},
+            {"story_3.ekle_1", reached(4580), [this] { spawn<bomberTerrorMc>(ins(), 5430, -150); }},
+            {"story_4", reached(5700), [this] { spawn<deccalMc>(ins(), 6666, 0); }},
+            {"story_4.ekle_1", landed(K::deccal), [this] { spawn<kelAdamMc>(ins(), 7300, 300); }},
+            {"story_4.ekle_2", landed(K::kelAdam),
+             [this] { spawn<bomberTerrorMc>(ins(), 9450, 450); }},
+            {"story_4.ekle_3", reached(10000),
+             [this] {
+                 spawn<chainSawMc>(ins(), 10700, -100);
+                 spawn<kelAdamMc>(ins(), 12100, 0);
+             }},
+            {"story_4.ekle_4", reached(10500), [this] { spawn<kelAdamMc>(ins(), 9550, -150); }},
+            {"story_5", [this] { return commandoAlive(*this) && allClear(*this); },
+             [this] { youWinScreen(); }},
+        });
+    }
+};
+
+}  // namespace
+
+COMMANDO_LEVEL(Bolum17)
