@@ -35,10 +35,10 @@ const std::array kStrategies = {
     Strategy{.level = "bolum_19",
              .dodgeBombs = true,
              .spots = {{.targetX = 1260, .standX = 450}, {.targetX = 5225, .standX = 4400}}},
-    // The first bomb thrower is shot from where he starts: between its bombs and its blast.
+    // The first bomb thrower is shot from far left of where its bombs come down.
     Strategy{.level = "bolum_20",
              .dodgeBombs = true,
-             .spots = {{.targetX = 835, .standX = 600}, {.targetX = 5225, .standX = 4400}}},
+             .spots = {{.targetX = 835, .standX = 130}, {.targetX = 5225, .standX = 4400}}},
 };
 
 }  // namespace
