@@ -151,8 +151,11 @@ TEST_P(WinningReplay, WinsTheLevelAndOpensTheNext) {
     const auto& end = lines.back();
     EXPECT_EQ(end.at("module"), "bolum_00");
     EXPECT_EQ(end.at("bolumNo"), replay.level + 1);
+    // Cards up to the next level are armed; after the last level, all twenty.
     const auto& armed = end.at("armedCards");
-    EXPECT_NE(std::find(armed.begin(), armed.end(), replay.level + 1), armed.end());
+    const int highestCard = std::min(replay.level + 1, 20);
+    EXPECT_NE(std::find(armed.begin(), armed.end(), highestCard), armed.end());
+    EXPECT_EQ(armed.size(), static_cast<size_t>(highestCard));
     EXPECT_EQ(end.at("simdikiBolum"), replay.name());
     if (replay.level == 2) {
         EXPECT_FALSE(lastScript.at("gate1_allow").get<bool>());

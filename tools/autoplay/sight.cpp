@@ -35,8 +35,13 @@ void lookAtFigures(const commando::Level& level, Sight& s) {
         const auto* actor = dynamic_cast<const commando::Actor*>(child.get());
         if (!actor || actor->isDead || !actor->visible()) continue;
         const pf::DisplayObject* body = actor->ghost ? actor->ghost : actor;
+        Threat threat = threatOf(actor->symbol());
+        // The flame-thrower never turns: from behind him his flame cannot reach.
+        if (threat == Threat::flame && (level.commando->x() - actor->x()) * actor->scaleX() < 0) {
+            threat = Threat::gunman;
+        }
         s.enemies.push_back({actor, actor->symbol(), centre(body->getBounds(&world)), actor->x(),
-                             threatOf(actor->symbol()), actor->gravity > 0});
+                             threat, actor->gravity > 0});
     }
     const commando::FigurePtr& heli = level.roster[commando::Kind::heli];
     if (level.heliContainer && heli && heli->parent() == level.heliContainer.get()) {

@@ -60,6 +60,13 @@ const std::array kStrategies = {
              .spots = {{.targetX = 1720, .standX = 870},
                        {.targetX = 5333, .standX = 4480},
                        {.targetX = 8333, .standX = 7480}}},
+    Strategy{.level = "bolum_19",
+             .dodgeBombs = true,
+             .spots = {{.targetX = 1260, .standX = 450}, {.targetX = 5225, .standX = 4400}}},
+    // The first bomb thrower is shot from far left of where its bombs come down.
+    Strategy{.level = "bolum_20",
+             .dodgeBombs = true,
+             .spots = {{.targetX = 835, .standX = 130}, {.targetX = 5225, .standX = 4400}}},
 };
 
 }  // namespace
