@@ -3,7 +3,7 @@
 //
 // A level module builds its one LevelConfig with designated initializers, in field order,
 // from the named sets of runtime/level_presets.h, and hands it to Level's constructor; see
-// runtime/LEVELS.md for a whole module and the settings each level still to be written needs.
+// runtime/LEVELS.md for a whole module.
 #pragma once
 
 #include <string>

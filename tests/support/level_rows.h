@@ -1,6 +1,5 @@
 // The settings of each of the twenty levels, as fixtures for tests that build a level in
-// code. A level module holds its own (levels/bolum_NN.cpp); runtime/LEVELS.md has the rows
-// of the levels still to be written.
+// code. The game reads each level's own, in its module (levels/bolum_NN.cpp).
 #pragma once
 
 #include <stdexcept>
