@@ -1,7 +1,5 @@
 // Level 16: the bomb throwers' town. Most of each wave drops in from above the view; a stake
 // pit cuts the road, and the riflemen left behind him must be hunted down before the end.
-#include <functional>
-
 #include "actors/bomber_terror_mc.h"
 #include "actors/chain_saw_mc.h"
 #include "actors/deccal_mc.h"
@@ -38,36 +36,33 @@ class Bolum16 : public Level {
 
   private:
     pf::Container& ins() { return *insContainer; }
-    std::function<bool()> reached(double x) {
-        return [this, x] { return commandoAtLeast(*this, x); };
-    }
-    std::function<bool()> landed(K kind) {
-        return [this, kind] { return latestIn(roster[kind].get(), insContainer.get()); };
-    }
 
     void scenerio() override {
         spawn<bomberTerrorMc>(ins(), 1670, 200);
         spawn<terrorMc>(ins(), 200, 40);
         scenario.chain({
-            {"story_1", reached(1420), [this] { spawn<chainSawMc>(ins(), 1800, -50); }},
-            {"story_1.ekle_1", landed(K::chainSaw), [this] { spawn<terrorMc>(ins(), 2300, -150); }},
-            {"story_2", reached(2000), [this] { spawn<deccalMc>(ins(), 2850, 0); }},
-            {"story_2.ekle_1", reached(2580),
+            {"story_1", whenAtLeast(*this, 1420), [this] { spawn<chainSawMc>(ins(), 1800, -50); }},
+            {"story_1.ekle_1", whenLanded(*this, K::chainSaw),
+             [this] { spawn<terrorMc>(ins(), 2300, -150); }},
+            {"story_2", whenAtLeast(*this, 2000), [this] { spawn<deccalMc>(ins(), 2850, 0); }},
+            {"story_2.ekle_1", whenAtLeast(*this, 2580),
              [this] {
                  spawn<terrorMc>(ins(), 3550, -100);
                  spawn<terrorMc>(ins(), 1750, -150);
              }},
-            {"story_3", reached(3250),
+            {"story_3", whenAtLeast(*this, 3250),
              [this] {
                  spawn<flameBubaMc>(ins(), 4100, -150, Facing::left);
                  spawn<terrorMc>(ins(), 4330, 500);
              }},
-            {"story_3.ekle_1", reached(4580), [this] { spawn<bomberTerrorMc>(ins(), 5430, -150); }},
-            {"story_4", reached(5700), [this] { spawn<deccalMc>(ins(), 6666, 0); }},
-            {"story_4.ekle_1", landed(K::deccal), [this] { spawn<kelAdamMc>(ins(), 7500, 500); }},
-            {"story_4.ekle_2", landed(K::kelAdam),
+            {"story_3.ekle_1", whenAtLeast(*this, 4580),
+             [this] { spawn<bomberTerrorMc>(ins(), 5430, -150); }},
+            {"story_4", whenAtLeast(*this, 5700), [this] { spawn<deccalMc>(ins(), 6666, 0); }},
+            {"story_4.ekle_1", whenLanded(*this, K::deccal),
+             [this] { spawn<kelAdamMc>(ins(), 7500, 500); }},
+            {"story_4.ekle_2", whenLanded(*this, K::kelAdam),
              [this] { spawn<bomberTerrorMc>(ins(), 8333, 450); }},
-            {"story_4.ekle_3", reached(8650),
+            {"story_4.ekle_3", whenAtLeast(*this, 8650),
              [this] {
                  spawn<chainSawMc>(ins(), 9290, -100);
                  spawn<terrorMc>(ins(), 7270, 250);

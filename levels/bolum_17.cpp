@@ -1,7 +1,5 @@
 // Level 17: the bomb throwers' town, longer. Bald gunmen come at his back twice, the stake pit
 // lies late on the road, and the win test waits until he has walked on past x 10500.
-#include <functional>
-
 #include "actors/bomber_terror_mc.h"
 #include "actors/chain_saw_mc.h"
 #include "actors/deccal_mc.h"
@@ -38,41 +36,39 @@ class Bolum17 : public Level {
 
   private:
     pf::Container& ins() { return *insContainer; }
-    std::function<bool()> reached(double x) {
-        return [this, x] { return commandoAtLeast(*this, x); };
-    }
-    std::function<bool()> landed(K kind) {
-        return [this, kind] { return latestIn(roster[kind].get(), insContainer.get()); };
-    }
 
     void scenerio() override {
         spawn<bomberTerrorMc>(ins(), 1670, 200);
         spawn<terrorMc>(ins(), 1270, 250);
         scenario.chain({
-            {"story_1", reached(1470), [this] { spawn<kelAdamMc>(ins(), 2400, -100); }},
-            {"story_1.ekle_1", reached(2230), [this] { spawn<kelAdamMc>(ins(), 1690, -100); }},
-            {"story_2", reached(2000), [this] { spawn<deccalMc>(ins(), 2850, 0); }},
-            {"story_2.ekle_1", reached(2580),
+            {"story_1", whenAtLeast(*this, 1470), [this] { spawn<kelAdamMc>(ins(), 2400, -100); }},
+            {"story_1.ekle_1", whenAtLeast(*this, 2230),
+             [this] { spawn<kelAdamMc>(ins(), 1690, -100); }},
+            {"story_2", whenAtLeast(*this, 2000), [this] { spawn<deccalMc>(ins(), 2850, 0); }},
+            {"story_2.ekle_1", whenAtLeast(*this, 2580),
              [this] {
                  spawn<terrorMc>(ins(), 3550, -100);
                  spawn<terrorMc>(ins(), 1750, -150);
              }},
-            {"story_3", reached(3250),
+            {"story_3", whenAtLeast(*this, 3250),
              [this] {
                  spawn<flameBubaMc>(ins(), 4100, -150, Facing::left);
                  spawn<terrorMc>(ins(), 4550, 300);
              }},
-            {"story_3.ekle_1", reached(4580), [this] { spawn<bomberTerrorMc>(ins(), 5430, -150); }},
-            {"story_4", reached(5700), [this] { spawn<deccalMc>(ins(), 6666, 0); }},
-            {"story_4.ekle_1", landed(K::deccal), [this] { spawn<kelAdamMc>(ins(), 7300, 300); }},
-            {"story_4.ekle_2", landed(K::kelAdam),
+            {"story_3.ekle_1", whenAtLeast(*this, 4580),
+             [this] { spawn<bomberTerrorMc>(ins(), 5430, -150); }},
+            {"story_4", whenAtLeast(*this, 5700), [this] { spawn<deccalMc>(ins(), 6666, 0); }},
+            {"story_4.ekle_1", whenLanded(*this, K::deccal),
+             [this] { spawn<kelAdamMc>(ins(), 7300, 300); }},
+            {"story_4.ekle_2", whenLanded(*this, K::kelAdam),
              [this] { spawn<bomberTerrorMc>(ins(), 9450, 450); }},
-            {"story_4.ekle_3", reached(10000),
+            {"story_4.ekle_3", whenAtLeast(*this, 10000),
              [this] {
                  spawn<chainSawMc>(ins(), 10700, -100);
                  spawn<kelAdamMc>(ins(), 12100, 0);
              }},
-            {"story_4.ekle_4", reached(10500), [this] { spawn<kelAdamMc>(ins(), 9550, -150); }},
+            {"story_4.ekle_4", whenAtLeast(*this, 10500),
+             [this] { spawn<kelAdamMc>(ins(), 9550, -150); }},
             {"story_5", [this] { return commandoAlive(*this) && allClear(*this); },
              [this] { youWinScreen(); }},
         });

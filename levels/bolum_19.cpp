@@ -1,7 +1,5 @@
 // Level 19: the bomb throwers' town again, now with the minigun, the jet-packs and the men who
 // blow themselves up. Its barrels sit up on the beams, out of the gunfire along the road.
-#include <functional>
-
 #include "actors/bombali_mc.h"
 #include "actors/bomber_terror_mc.h"
 #include "actors/chain_saw_mc.h"
@@ -41,45 +39,41 @@ class Bolum19 : public Level {
 
   private:
     pf::Container& ins() { return *insContainer; }
-    std::function<bool()> reached(double x) {
-        return [this, x] { return commandoAtLeast(*this, x); };
-    }
-    std::function<bool()> landed(K kind) {
-        return [this, kind] { return latestIn(roster[kind].get(), insContainer.get()); };
-    }
 
     void scenerio() override {
         spawn<bomberTerrorMc>(ins(), 1260, 600);
         spawn<miniMc>(ins(), 1100, 170);
         scenario.chain({
-            {"story_1", reached(1420), [this] { spawn<bombaliMc>(ins(), 1800, -50); }},
-            {"story_1.ekle_1", landed(K::bombali),
+            {"story_1", whenAtLeast(*this, 1420), [this] { spawn<bombaliMc>(ins(), 1800, -50); }},
+            {"story_1.ekle_1", whenLanded(*this, K::bombali),
              [this] {
                  spawn<terrorMc>(ins(), 2000, -150);
                  spawn<jetMc>(ins(), 2500, 0);
              }},
-            {"story_2", reached(2000), [this] { spawn<chainSawMc>(ins(), 2850, 0); }},
-            {"story_2.ekle_1", reached(2500),
+            {"story_2", whenAtLeast(*this, 2000), [this] { spawn<chainSawMc>(ins(), 2850, 0); }},
+            {"story_2.ekle_1", whenAtLeast(*this, 2500),
              [this] {
                  spawn<terrorMc>(ins(), 3550, -100);
                  spawn<jetMc>(ins(), 1750, -150);
              }},
-            {"story_3", reached(3250),
+            {"story_3", whenAtLeast(*this, 3250),
              [this] { spawn<flameBubaMc>(ins(), 4100, -150, Facing::left); }},
-            {"story_3.ekle", landed(K::flameBuba),
+            {"story_3.ekle", whenLanded(*this, K::flameBuba),
              [this] {
                  spawn<kelAdamMc>(ins(), 4750, 250);
                  spawn<terrorMc>(ins(), 2330, 0);
              }},
-            {"story_3.ekle_1", reached(4580), [this] { spawn<bomberTerrorMc>(ins(), 5225, -50); }},
-            {"story_4", reached(5400), [this] { spawn<terrorMc>(ins(), 6550, 0); }},
-            {"story_4.ekle_1", landed(K::terror), [this] { spawn<jetMc>(ins(), 6700, 600); }},
-            {"story_4.ekle_2", landed(K::jet),
+            {"story_3.ekle_1", whenAtLeast(*this, 4580),
+             [this] { spawn<bomberTerrorMc>(ins(), 5225, -50); }},
+            {"story_4", whenAtLeast(*this, 5400), [this] { spawn<terrorMc>(ins(), 6550, 0); }},
+            {"story_4.ekle_1", whenLanded(*this, K::terror),
+             [this] { spawn<jetMc>(ins(), 6700, 600); }},
+            {"story_4.ekle_2", whenLanded(*this, K::jet),
              [this] {
                  spawn<bombaliMc>(ins(), 4400, 0);
                  spawn<miniMc>(ins(), 8000, 600);
              }},
-            {"story_4.ekle_3", reached(8100),
+            {"story_4.ekle_3", whenAtLeast(*this, 8100),
              [this] {
                  spawn<chainSawMc>(ins(), 8850, -100);
                  spawn<bombaliMc>(ins(), 7100, 0);

@@ -1,8 +1,6 @@
 // Level 20, the last: the road of level 19 run once more and further. He starts right under the
 // first bomb thrower's nose, where its bombs fly over him, and a last wave past 10500 must be
 // cleared before the end.
-#include <functional>
-
 #include "actors/bombali_mc.h"
 #include "actors/bomber_terror_mc.h"
 #include "actors/chain_saw_mc.h"
@@ -41,55 +39,53 @@ class Bolum20 : public Level {
 
   private:
     pf::Container& ins() { return *insContainer; }
-    std::function<bool()> reached(double x) {
-        return [this, x] { return commandoAtLeast(*this, x); };
-    }
-    std::function<bool()> landed(K kind) {
-        return [this, kind] { return latestIn(roster[kind].get(), insContainer.get()); };
-    }
 
     void scenerio() override {
         spawn<bomberTerrorMc>(ins(), 835, 480);
         spawn<miniMc>(ins(), 1860, 700);
         scenario.chain({
-            {"story_1", reached(1420), [this] { spawn<bombaliMc>(ins(), 1800, -50); }},
-            {"story_1.ekle_1", landed(K::bombali),
+            {"story_1", whenAtLeast(*this, 1420), [this] { spawn<bombaliMc>(ins(), 1800, -50); }},
+            {"story_1.ekle_1", whenLanded(*this, K::bombali),
              [this] {
                  spawn<terrorMc>(ins(), 2000, -150);
                  spawn<jetMc>(ins(), 2500, 0);
              }},
-            {"story_2", reached(2000),
+            {"story_2", whenAtLeast(*this, 2000),
              [this] {
                  spawn<chainSawMc>(ins(), 2850, 0);
                  spawn<terrorMc>(ins(), 1000, -150);
              }},
-            {"story_2.ekle_1", reached(2500),
+            {"story_2.ekle_1", whenAtLeast(*this, 2500),
              [this] {
                  spawn<terrorMc>(ins(), 3550, -100);
                  spawn<jetMc>(ins(), 1750, -150);
              }},
-            {"story_3", reached(3520), [this] { spawn<chainSawMc>(ins(), 4700, 600); }},
-            {"story_3.ekle", landed(K::chainSaw),
+            {"story_3", whenAtLeast(*this, 3520), [this] { spawn<chainSawMc>(ins(), 4700, 600); }},
+            {"story_3.ekle", whenLanded(*this, K::chainSaw),
              [this] {
                  spawn<kelAdamMc>(ins(), 4750, 250);
                  spawn<terrorMc>(ins(), 2330, 0);
              }},
-            {"story_3.ekle_1", reached(4580), [this] { spawn<bomberTerrorMc>(ins(), 5225, -50); }},
-            {"story_4", reached(5400), [this] { spawn<terrorMc>(ins(), 6550, -50); }},
-            {"story_4.ekle_1", landed(K::terror), [this] { spawn<jetMc>(ins(), 7600, 500); }},
-            {"story_4.ekle_2", landed(K::jet),
+            {"story_3.ekle_1", whenAtLeast(*this, 4580),
+             [this] { spawn<bomberTerrorMc>(ins(), 5225, -50); }},
+            {"story_4", whenAtLeast(*this, 5400), [this] { spawn<terrorMc>(ins(), 6550, -50); }},
+            {"story_4.ekle_1", whenLanded(*this, K::terror),
+             [this] { spawn<jetMc>(ins(), 7600, 500); }},
+            {"story_4.ekle_2", whenLanded(*this, K::jet),
              [this] {
                  spawn<bombaliMc>(ins(), 4400, 0);
                  spawn<miniMc>(ins(), 8000, 600);
              }},
-            {"story_4.ekle_3", reached(8800),
+            {"story_4.ekle_3", whenAtLeast(*this, 8800),
              [this] {
                  spawn<terrorMc>(ins(), 9660, -50);
                  spawn<kelAdamMc>(ins(), 10300, 120);
              }},
-            {"story_5", reached(10500), [this] { spawn<miniMc>(ins(), 12200, 500); }},
-            {"story_5.ekle_1", landed(K::mini), [this] { spawn<jetMc>(ins(), 8650, 600); }},
-            {"story_5.ekle_2", landed(K::jet), [this] { spawn<bombaliMc>(ins(), 11000, -100); }},
+            {"story_5", whenAtLeast(*this, 10500), [this] { spawn<miniMc>(ins(), 12200, 500); }},
+            {"story_5.ekle_1", whenLanded(*this, K::mini),
+             [this] { spawn<jetMc>(ins(), 8650, 600); }},
+            {"story_5.ekle_2", whenLanded(*this, K::jet),
+             [this] { spawn<bombaliMc>(ins(), 11000, -100); }},
             {"story_6", [this] { return commandoAlive(*this) && allClear(*this); },
              [this] { youWinScreen(); }},
         });

@@ -37,4 +37,12 @@ bool touchesCommando(const Level& level, const pf::DisplayObject* part) {
     return part && body && part->hitTestObject(*body);
 }
 
+std::function<bool()> whenAtLeast(const Level& level, double x) {
+    return [&level, x] { return commandoAtLeast(level, x); };
+}
+
+std::function<bool()> whenLanded(const Level& level, Kind kind) {
+    return [&level, kind] { return latestIn(level.roster[kind].get(), level.insContainer.get()); };
+}
+
 }  // namespace commando

@@ -2,7 +2,10 @@
 // the figure held by kind K's roster field: an empty field holds no condition.
 #pragma once
 
+#include <functional>
+
 #include "actors/figure.h"
+#include "actors/kind.h"
 #include "platform/container.h"
 
 namespace commando {
@@ -23,5 +26,10 @@ bool latestDead(const FigurePtr& latest);
 bool latestIn(const pf::DisplayObject* latest, const pf::Container* container);
 // The prop's part overlaps the commando's body box.
 bool touchesCommando(const Level& level, const pf::DisplayObject* part);
+
+// The same, as a step's trigger: the commando at world x or beyond; latest K in insContainer
+// (the figure just spawned has landed there, or is still there).
+std::function<bool()> whenAtLeast(const Level& level, double x);
+std::function<bool()> whenLanded(const Level& level, Kind kind);
 
 }  // namespace commando
