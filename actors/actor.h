@@ -32,7 +32,7 @@ class Actor : public Figure {
     Figure* commando = nullptr;
     pf::Container* bulletContainer = nullptr;
     pf::Container* bombContainer = nullptr;
-    // The latest muzzle flash; nothing removes an actor's flashes.
+    // The latest muzzle flash.
     pf::ClipPtr spare;
 
     // On being added to the display: the level, the kind tag, the containers, then the
@@ -76,7 +76,7 @@ class Actor : public Figure {
 
     // A bullet in bulletContainer with range 0; none in a level without that container.
     BulletPtr newBullet();
-    // A flash under `marker`, kept in `spare`.
+    // A flash under `marker`, kept in `spare`; flashes that have played out go first.
     void muzzleFlash(pf::Clip& marker, double rotation);
     // `step` moves the bullet every frame on this actor, also after the actor has left
     // the display, until the bullet leaves its container; then `ended` runs.
@@ -91,6 +91,8 @@ class Actor : public Figure {
     std::string symbol_;
     std::vector<std::string> behaviour_;
     int shots_ = 0;
+    // Flashes still under a marker; one that has played out bounds nothing and can go.
+    std::vector<pf::ClipPtr> flashes_;
 };
 
 }  // namespace commando

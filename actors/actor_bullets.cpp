@@ -1,5 +1,6 @@
 // What an actor launches: bullets with their movers and clean-up, and muzzle flashes.
 #include <string>
+#include <vector>
 
 #include "actors/actor.h"
 #include "platform/art/library.h"
@@ -16,7 +17,13 @@ BulletPtr Actor::newBullet() {
 }
 
 void Actor::muzzleFlash(pf::Clip& marker, double rotation) {
+    std::erase_if(flashes_, [](const pf::ClipPtr& flash) {
+        if (flash->currentFrame() != flash->totalFrames()) return false;
+        if (pf::Container* holder = flash->parent()) holder->removeChild(flash.get());
+        return true;
+    });
     spare = pf::art::library().create("spareMc");
+    flashes_.push_back(spare);
     marker.addChild(spare);
     spare->setRotation(rotation);
 }

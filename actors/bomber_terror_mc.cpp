@@ -38,7 +38,7 @@ void bomberTerrorMc::act() {
     throwByChance(40);
 }
 
-// The marker's width counts every flash gathered in it, this throw's too.
+// The marker's width counts the flashes still playing in it, this throw's too.
 BombThrower::Launch bomberTerrorMc::launch() const {
     if (scaleX() == -1) return {x() - kMarkerX, y() + kMarkerY, false};
     return {x() + kMarkerX + riflePoint->width() / 2, y() + kMarkerY, true};

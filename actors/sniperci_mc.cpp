@@ -34,7 +34,7 @@ void sniperciMc::shoot_sniper() {
     BulletPtr bullet = newBullet();
     if (!bullet) return;
     muzzleFlash(*sniperPoint, 0);
-    // Both widths count the flashes that have gathered under the marker, this one too.
+    // Both widths count the flashes still playing under the marker, this one too.
     const double w = width();
     const double m = sniperPoint->width();
     bullet->setPosition(scaleX() == -1 ? x() - w + m : x() + w - m, y() + kBulletDrop);

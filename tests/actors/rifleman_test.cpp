@@ -1,10 +1,12 @@
 // The rifleman: keep-off distance and facing, the aim within its limits, and its shots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "actors/terror_mc.h"
+#include "platform/art/library.h"
 #include "tests/actors/actor_fixture.h"
 
 namespace actors_testing {
@@ -179,20 +181,37 @@ TEST_F(RiflemanShotTest, FacingLeftLeavesFromTheMirroredMuzzleAndFliesLeft) {
     EXPECT_NEAR((b->y() - y0) / (b->x() - x0), -120 / dx, 1e-9);
 }
 
-TEST_F(RiflemanShotTest, EachShotSoundsAndLeavesAFlashUnderTheMarker) {
+TEST_F(RiflemanShotTest, EachShotSoundsAndLeavesAFlashThatGoesOnceItHasPlayed) {
     sky(3000, 500);
     hero().setVisible(false);
     auto t = enemy<terrorMc>(2400, 500);
     std::set<std::shared_ptr<Bullet>> shots;  // held, so that no address is used twice
+    int mostFlashes = 0;
     for (int i = 0; i < 600; ++i) {
         ticks(1);
-        for (const auto& b : bullets()) shots.insert(b);
+        bool shot = false;
+        for (const auto& b : bullets()) shot = shots.insert(b).second || shot;
+        if (!shot) continue;
+        // At a shot the marker holds the new flash, turned as the rifle is, and only flashes
+        // still playing besides it.
+        EXPECT_EQ(t->spare.get(), t->kelesPoint->getChildAt(t->kelesPoint->numChildren() - 1));
+        EXPECT_EQ(t->spare->rotation(), t->keles->rotation());
+        for (int c = 0; c + 1 < t->kelesPoint->numChildren(); ++c) {
+            const auto* flash = dynamic_cast<const pf::Clip*>(t->kelesPoint->getChildAt(c));
+            ASSERT_NE(flash, nullptr);
+            EXPECT_LT(flash->currentFrame(), flash->totalFrames());
+        }
+        mostFlashes = std::max(mostFlashes, t->kelesPoint->numChildren());
     }
-    ASSERT_GE(shots.size(), 2u);
-    // The flashes stay, one per shot, turned as the rifle was at their shot.
-    EXPECT_EQ(t->kelesPoint->numChildren(), static_cast<int>(shots.size()));
-    EXPECT_EQ(t->spare.get(), t->kelesPoint->getChildAt(t->kelesPoint->numChildren() - 1));
-    EXPECT_EQ(t->spare->rotation(), t->keles->rotation());
+    ASSERT_GE(shots.size(), 3u);
+    EXPECT_LT(mostFlashes, static_cast<int>(shots.size()));
+    // A flash plays once and rests on a frame that draws and measures nothing.
+    auto flash = pf::art::library().create("spareMc");
+    t->kelesPoint->addChild(flash);
+    EXPECT_FALSE(flash->getBounds(nullptr).empty());
+    ticks(3 * flash->totalFrames());
+    EXPECT_EQ(flash->currentFrame(), flash->totalFrames());
+    EXPECT_TRUE(flash->getBounds(nullptr).empty());
     ASSERT_GT(until([this] { return !bullets().empty(); }), 0);
     EXPECT_EQ(playing("sesler/madde/24.mp3"), 1);
     EXPECT_TRUE(t->terrorSoundChannel()->playing());
