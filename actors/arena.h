@@ -11,6 +11,8 @@ namespace commando {
 struct ActorSettings {
     // The sabotaging swordsman is counted, and named, with the walking ones.
     bool kilicliSabNamedKilicli = false;
+
+    bool operator==(const ActorSettings&) const = default;
 };
 
 class Arena {

@@ -43,6 +43,8 @@ struct ControlsConfig {
     // this far along it.
     double weaponDrop = 25;
     double muzzle = 173;
+
+    bool operator==(const ControlsConfig&) const = default;
 };
 
 }  // namespace commando

@@ -12,6 +12,8 @@ struct HitConfig {
     bool tankHologram = false;
     // Every death is the plain explosion, without a cry.
     bool plainDeaths = false;
+
+    bool operator==(const HitConfig&) const = default;
 };
 
 }  // namespace commando

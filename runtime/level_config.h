@@ -44,6 +44,8 @@ struct Clamps {
     bool bottom = false;
     bool left = false;
     bool right = true;
+
+    bool operator==(const Clamps&) const = default;
 };
 
 struct LevelConfig {
@@ -82,6 +84,8 @@ struct LevelConfig {
     HitConfig hits{};
     PhysicsHooks hooks{};
     ActorSettings actors{};
+
+    bool operator==(const LevelConfig&) const = default;
 };
 
 }  // namespace commando

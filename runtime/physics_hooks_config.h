@@ -11,12 +11,16 @@ namespace commando {
 struct CameraFollow {
     double limit;
     double anchor;
+
+    bool operator==(const CameraFollow&) const = default;
 };
 
 struct PhysicsHooks {
     std::optional<CameraFollow> follow{};
     // A figure whose y passes this depth is marked dead.
     std::optional<double> fallDepth{};
+
+    bool operator==(const PhysicsHooks&) const = default;
 };
 
 }  // namespace commando
