@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "tools/autoplay/grenade_aim.h"
+#include "tools/autoplay/rules.h"
 
 namespace autoplay {
 namespace {
@@ -21,9 +22,6 @@ constexpr double kUnitsPerRadian = 60;
 constexpr double kKnob = 30;
 // How steep the stick points while he aims standing (radians).
 constexpr double kSteep = 80 * std::numbers::pi / 180;
-// The rifle's reach, up and down, in rotation units, kept a little inside its limits.
-constexpr double kAimUp = -29.5;
-constexpr double kAimDown = 19.5;
 // Where the rifle turns, from the commando's origin (facing right).
 constexpr double kPivotBack = 25;
 constexpr double kPivotDown = 25;
@@ -34,21 +32,11 @@ constexpr double kFar = 760;
 constexpr double kHeliClose = 480;
 // The won panel has dropped in by then.
 constexpr long kPanelFrames = 130;
-// Standing, his origin is this far above what he stands on.
-constexpr double kFeet = 60;
 // A bomb's burst reaches about this far from where it goes off, his body included.
 constexpr double kBombReach = 270;
-// A bomb goes off when it has flown this many frames.
-constexpr int kBombFuse = 30;
-// A grenade that bursts this near a body kills it.
-constexpr double kBurstReach = 70;
 // He is at a stand spot when this near it, and stays while this near it facing his foe.
 constexpr double kAtSpot = 20;
 constexpr double kOffSpot = 60;
-
-double sign(double v) {
-    return v < 0 ? -1 : 1;
-}
 
 // The rifle rotation that points from his rifle's pivot at the target, facing its way.
 double aimAt(const Sight& s, pf::Point target) {
@@ -128,6 +116,7 @@ std::vector<pf::ScriptEvent> Player::decide(long frame, const Sight& s) {
 
     // A hold the game has let go of (a tap over the level ends it) is taken up afresh.
     if (held_ && !s.dragging) held_ = false;
+    watchPaces(s);
     Intent in = plan(s);
     const Dodge d = dodge(s, in.walk);
     if (d.coming && in.walk != 0) {
@@ -137,7 +126,18 @@ std::vector<pf::ScriptEvent> Player::decide(long frame, const Sight& s) {
     }
     if (d.jump) in.jump = true;
     if (strategy_.dodgeBombs) keepFromBombs(s, in);
-    if (leap(s, in.walk)) in.jump = true;
+    if (strategy_.weapon == Weapon::grenades) keepFromGrenades(s, in);
+    // Over a pit or a stake he keeps on the way he leapt until he stands again.
+    if (s.standing && frame - lastJump_ > 5) leapWay_ = 0;
+    if (in.retreat) leapWay_ = 0;
+    if (leapWay_ != 0) in.walk = leapWay_;
+    if (leap(s, in.walk)) {
+        in.jump = true;
+        if (s.standing) {
+            leapWay_ = in.walk;
+            edgeWait_ = 0;
+        }
+    }
     if (s.locked) {
         // The world re-centres: the joystick is off until it is done.
         in.walk = 0;
@@ -150,8 +150,11 @@ std::vector<pf::ScriptEvent> Player::decide(long frame, const Sight& s) {
     lastX_ = s.x;
 
     stick(s, in, out);
+    // The launcher throws only on its ready frame, which comes round every twelve: every
+    // frame a tap, so that taps two apart do not keep missing it.
     const bool reloading = s.magazine == 0;
-    if (in.shoot && (reloading || frame - lastShot_ >= 2)) {
+    const bool launcher = strategy_.weapon == Weapon::grenades;
+    if (in.shoot && (reloading || launcher || frame - lastShot_ >= 2)) {
         out.push_back(
             {frame, Kind::tap, std::round(s.shootButton.x), std::round(s.shootButton.y), 0, 0});
         lastShot_ = frame;
@@ -182,12 +185,31 @@ Player::Intent Player::plan(const Sight& s) {
         if (!nearest || std::abs(e.body.x - s.x) < std::abs(nearest->body.x - s.x)) nearest = &e;
     }
     const bool engaged = nearest && std::abs(nearest->body.x - s.x) < 1100;
+    if (engaged && strategy_.weapon == Weapon::grenades && !fromSpot(s, *nearest)) {
+        std::vector<const Enemy*> foes;
+        for (const Enemy& e : s.enemies) {
+            if (e.body.y < groundY_ - 420 && !e.falling) continue;
+            if (std::abs(e.body.x - s.x) < 1100) foes.push_back(&e);
+        }
+        // The kinds fought first ahead of the rest, each lot nearest first.
+        const auto rank = [&](const Enemy* e) {
+            const auto& kinds = strategy_.first;
+            const bool first = std::find(kinds.begin(), kinds.end(), e->symbol) != kinds.end();
+            return std::pair{!first, std::abs(e->body.x - s.x)};
+        };
+        std::sort(foes.begin(), foes.end(),
+                  [&](const Enemy* a, const Enemy* b) { return rank(a) < rank(b); });
+        return lobPlan(s, foes);
+    }
     if (engaged && std::abs(nearest->body.x - s.x) < keepOff(*nearest)) return fight(s, *nearest);
     if (const Enemy* first = foe(s, nearest); first != nearest) return fight(s, *first);
 
-    // A barrel on his way is shot from beyond its blast, before anything behind it.
+    // A barrel on his way is shot from beyond its blast, before anything behind it; grenades
+    // pass through barrels and never set one off.
     const double way = engaged ? sign(nearest->body.x - s.x) : 1;
-    if (auto barrel = barrelAhead(s, way)) return *barrel;
+    if (strategy_.weapon == Weapon::rifle) {
+        if (auto barrel = barrelAhead(s, way)) return *barrel;
+    }
     if (engaged) return fight(s, *nearest);
 
     Intent in;
@@ -265,7 +287,6 @@ std::optional<Player::Intent> Player::barrelAhead(const Sight& s, double way) {
 
 Player::Intent Player::fight(const Sight& s, const Enemy& e) {
     if (auto spot = fromSpot(s, e)) return *spot;
-    if (strategy_.weapon == Weapon::grenades) return lob(s, e);
     Intent in;
     const double dx = e.body.x - s.x;
     const double dist = std::abs(dx);
@@ -325,25 +346,6 @@ std::optional<Player::Intent> Player::fromSpot(const Sight& s, const Enemy& e) c
     return in;
 }
 
-// Grenades: from where one bursts on the foe; nearer when they fall short, back when they
-// fly over, and off when he would be caught in the burst.
-Player::Intent Player::lob(const Sight& s, const Enemy& e) const {
-    Intent in;
-    const double dir = sign(e.body.x - s.x);
-    const Lob lob = bestLob(s, e.body, kAimUp, kAimDown);
-    const double miss = std::hypot(lob.burst.x - e.body.x, lob.burst.y - e.body.y);
-    const bool caught = std::abs(lob.burst.x - s.x) < kBlastReach / 2;
-    if (miss > kBurstReach || caught) {
-        const bool fallsShort = !caught && (lob.burst.x - e.body.x) * dir < 0;
-        in.walk = static_cast<int>(fallsShort ? dir : -dir);
-        return in;
-    }
-    in.facing = dir;
-    in.aim = lob.aim;
-    in.shoot = s.facing == dir && std::abs(s.aim - lob.aim) < 1;
-    return in;
-}
-
 bool Player::leap(const Sight& s, int walk) const {
     if (walk == 0) return false;
     for (const pf::Rect& r : s.hazards) {
@@ -352,19 +354,9 @@ bool Player::leap(const Sight& s, int walk) const {
         if (!passed && ahead < 120) return true;
     }
     if (!strategy_.jumpGaps) return false;
-    // A floor ahead is something to stand on between a step up he can jump and a drop.
-    const auto floorAt = [&](double x) {
-        if (x < 0 || x > s.limit) return true;
-        const auto under = [&](const pf::Rect& r) {
-            return x > r.left && x < r.right && r.top > s.y + kFeet - 380 &&
-                   r.top < s.y + kFeet + 300;
-        };
-        return std::any_of(s.blocks.begin(), s.blocks.end(), under) ||
-               std::any_of(s.barrels.begin(), s.barrels.end(), under);
-    };
     // Standing: jump at the edge; in the air: the second jump while still over the pit.
-    if (s.standing) return !floorAt(s.x + walk * 60);
-    return !floorAt(s.x) && !floorAt(s.x + walk * 100);
+    if (s.standing) return !floorAt(s, s.x + walk * 60, s.y);
+    return !floorAt(s, s.x, s.y) && !floorAt(s, s.x + walk * 100, s.y);
 }
 
 Player::Intent Player::fightHeli(const Sight& s, pf::Point heli) {

@@ -28,13 +28,14 @@ class Player {
         std::optional<double> aim;  // rifle rotation wanted while standing, up negative
         bool shoot = false;
         bool jump = false;
+        bool retreat = false;  // away from a foe, even back from a leap
     };
 
     Intent plan(const Sight& s);
     const Enemy* foe(const Sight& s, const Enemy* nearest) const;
     Intent fight(const Sight& s, const Enemy& e);
     std::optional<Intent> fromSpot(const Sight& s, const Enemy& e) const;
-    Intent lob(const Sight& s, const Enemy& e) const;
+    Intent lobPlan(const Sight& s, const std::vector<const Enemy*>& foes);
     // Stakes and pits on his way: whether to jump now.
     bool leap(const Sight& s, int walk) const;
     // Shoots a barrel that lies on his way, from beyond its blast.
@@ -47,6 +48,8 @@ class Player {
     };
     Dodge dodge(const Sight& s, int walk);
     void keepFromBombs(const Sight& s, Intent& in);
+    void keepFromGrenades(const Sight& s, Intent& in);
+    void watchPaces(const Sight& s);
     void stick(const Sight& s, const Intent& in, std::vector<pf::ScriptEvent>& out);
     void press(double x, double y, std::vector<pf::ScriptEvent>& out);
     void release(std::vector<pf::ScriptEvent>& out);
@@ -57,6 +60,8 @@ class Player {
     pf::Point pointer_;
     long lastShot_ = -100;
     long lastJump_ = -100;
+    int leapWay_ = 0;
+    int edgeWait_ = 0;
     long wonAt_ = -1;
     bool tappedNext_ = false;
     double lastX_ = 0;
@@ -68,6 +73,9 @@ class Player {
     double heliAway_ = 0;
     std::map<const void*, pf::Point> shotsSeen_;
     std::map<const void*, double> bombsSeen_;
+    std::map<const void*, double> grenadesSeen_;  // where each of his grenades bursts
+    std::map<const void*, double> lastSeen_;      // each figure's body, the frame before
+    std::map<const void*, double> paces_;
 };
 
 }  // namespace autoplay
