@@ -4,6 +4,7 @@ namespace bench_support {
 namespace {
 
 constexpr double kLandingBand = 50;
+constexpr int kBulletRange = 20;
 
 void landOn(FlatFigure& f, const FlatBox& o) {
     if (o.overlaps(f.at(f.feet)) && o.y > f.y + kLandingBand) {
@@ -24,7 +25,26 @@ void pushOutOf(FlatFigure& f, const FlatBox& o) {
     }
 }
 
+bool takes(const std::vector<FlatBox>& obstacles, const FlatBox& bullet) {
+    for (const FlatBox& o : obstacles)
+        if (o.overlaps(bullet)) return true;
+    return false;
+}
+
 }  // namespace
+
+int FlatWorld::bulletPass() const {
+    int taken = 0;
+    for (const FlatBullet& b : bullets) {
+        bool hit = b.range >= kBulletRange || takes(barrels, b.box) || takes(blocks, b.box);
+        for (const FlatFigure& f : figures) {
+            if (hit) break;
+            hit = f.commando != b.mine && f.at(f.body).overlaps(b.box);
+        }
+        taken += hit ? 1 : 0;
+    }
+    return taken;
+}
 
 void FlatWorld::step() {
     for (FlatFigure& f : figures) {
