@@ -1,5 +1,7 @@
 #include "bench/flat_world.h"
 
+#include "runtime/box_index.h"
+
 namespace bench_support {
 namespace {
 
@@ -25,21 +27,37 @@ void pushOutOf(FlatFigure& f, const FlatBox& o) {
     }
 }
 
-bool takes(const std::vector<FlatBox>& obstacles, const FlatBox& bullet) {
-    for (const FlatBox& o : obstacles)
-        if (o.overlaps(bullet)) return true;
-    return false;
+pf::Rect rect(const FlatBox& b) {
+    return pf::Rect::ofSize(b.x, b.y, b.w, b.h);
+}
+
+commando::BoxIndex indexOf(const std::vector<FlatBox>& boxes) {
+    std::vector<pf::Rect> rects;
+    for (const FlatBox& b : boxes) rects.push_back(rect(b));
+    commando::BoxIndex index;
+    index.assign(std::move(rects));
+    return index;
 }
 
 }  // namespace
 
 int FlatWorld::bulletPass() const {
+    // Measured once a pass, as the real pass measures its targets.
+    const commando::BoxIndex barrelIndex = indexOf(barrels), blockIndex = indexOf(blocks);
+    std::vector<FlatBox> bodies;
+    for (const FlatFigure& f : figures) bodies.push_back(f.at(f.body));
+    const commando::BoxIndex figureIndex = indexOf(bodies);
+    std::vector<int> found;
+    auto any = [&found](const commando::BoxIndex& index, const pf::Rect& box) {
+        index.overlapping(box, found);
+        return !found.empty();
+    };
     int taken = 0;
     for (const FlatBullet& b : bullets) {
-        bool hit = b.range >= kBulletRange || takes(barrels, b.box) || takes(blocks, b.box);
-        for (const FlatFigure& f : figures) {
-            if (hit) break;
-            hit = f.commando != b.mine && f.at(f.body).overlaps(b.box);
+        const pf::Rect box = rect(b.box);
+        bool hit = b.range >= kBulletRange || any(barrelIndex, box) || any(blockIndex, box);
+        if (!hit && any(figureIndex, box)) {
+            for (const int n : found) hit = hit || figures[n].commando != b.mine;
         }
         taken += hit ? 1 : 0;
     }

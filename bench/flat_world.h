@@ -36,8 +36,8 @@ struct FlatWorld {
     std::vector<FlatFigure> figures;
     std::vector<FlatBullet> bullets;
     void step();
-    // The bullet pass's tests in its order; counts the bullets a test would take and leaves
-    // them all in flight.
+    // The bullet pass's tests in its order, each bullet against only what its box overlaps;
+    // counts the bullets a test would take and leaves them all in flight.
     int bulletPass() const;
 };
 
