@@ -1,9 +1,12 @@
 #include "bench/flat_world.h"
 
+#include "runtime/box_index.h"
+
 namespace bench_support {
 namespace {
 
 constexpr double kLandingBand = 50;
+constexpr int kBulletRange = 20;
 
 void landOn(FlatFigure& f, const FlatBox& o) {
     if (o.overlaps(f.at(f.feet)) && o.y > f.y + kLandingBand) {
@@ -24,7 +27,42 @@ void pushOutOf(FlatFigure& f, const FlatBox& o) {
     }
 }
 
+pf::Rect rect(const FlatBox& b) {
+    return pf::Rect::ofSize(b.x, b.y, b.w, b.h);
+}
+
+commando::BoxIndex indexOf(const std::vector<FlatBox>& boxes) {
+    std::vector<pf::Rect> rects;
+    for (const FlatBox& b : boxes) rects.push_back(rect(b));
+    commando::BoxIndex index;
+    index.assign(std::move(rects));
+    return index;
+}
+
 }  // namespace
+
+int FlatWorld::bulletPass() const {
+    // Measured once a pass, as the real pass measures its targets.
+    const commando::BoxIndex barrelIndex = indexOf(barrels), blockIndex = indexOf(blocks);
+    std::vector<FlatBox> bodies;
+    for (const FlatFigure& f : figures) bodies.push_back(f.at(f.body));
+    const commando::BoxIndex figureIndex = indexOf(bodies);
+    std::vector<int> found;
+    auto any = [&found](const commando::BoxIndex& index, const pf::Rect& box) {
+        index.overlapping(box, found);
+        return !found.empty();
+    };
+    int taken = 0;
+    for (const FlatBullet& b : bullets) {
+        const pf::Rect box = rect(b.box);
+        bool hit = b.range >= kBulletRange || any(barrelIndex, box) || any(blockIndex, box);
+        if (!hit && any(figureIndex, box)) {
+            for (const int n : found) hit = hit || figures[n].commando != b.mine;
+        }
+        taken += hit ? 1 : 0;
+    }
+    return taken;
+}
 
 void FlatWorld::step() {
     for (FlatFigure& f : figures) {

@@ -1,5 +1,5 @@
-// The world step's landing and side push-out on plain structs: the floor under the real
-// step's cost, for the benchmark to measure the display tree's share against.
+// The world step's landing and side push-out, and the bullet pass, on plain structs: the floor
+// under the real passes' cost, for the benchmark to measure the display tree's share against.
 #pragma once
 
 #include <vector>
@@ -20,13 +20,25 @@ struct FlatFigure {
     bool grounded = false;
     FlatBox feet, body;  // relative to (x, y)
     double bodyX = 0;    // where the body box is placed in the figure
+    bool commando = false;
     FlatBox at(const FlatBox& b) const { return {x + b.x, y + b.y, b.w, b.h}; }
+};
+
+// A bullet in flight; the commando's (`mine`) hurt everyone but him, the others only him.
+struct FlatBullet {
+    FlatBox box;
+    bool mine = false;
+    int range = 0;
 };
 
 struct FlatWorld {
     std::vector<FlatBox> barrels, blocks;
     std::vector<FlatFigure> figures;
+    std::vector<FlatBullet> bullets;
     void step();
+    // The bullet pass's tests in its order, each bullet against only what its box overlaps;
+    // counts the bullets a test would take and leaves them all in flight.
+    int bulletPass() const;
 };
 
 }  // namespace bench_support

@@ -1,6 +1,9 @@
 // Bullets on the helicopter and on the figures: a hit on a health clip's earlier frame
 // wounds, any other hit kills.
+#include <algorithm>
+
 #include "actors/bullet.h"
+#include "runtime/bullet_targets.h"
 #include "runtime/effect_slot.h"
 #include "runtime/hit_steps.h"
 #include "runtime/level.h"
@@ -64,15 +67,24 @@ void hitHelicopter(Level& level, Bullet& bullet) {
     level.heliContainer->removeChild(heli.get());
 }
 
-void hitFigures(Level& level, Bullet& bullet) {
-    for (level.insSay = 0; level.insSay < level.insContainer->numChildren(); ++level.insSay) {
-        level.ins = std::dynamic_pointer_cast<Figure>(level.insContainer->childAt(level.insSay));
-        Figure* figure = level.ins.get();
-        // A hidden figure is dead or out of play: it takes no bullet, whatever its flags.
-        if (!held(level) || !figure || !figure->visible()) continue;
-        if (!figure->ghost || !bullet.hitTestObject(*figure->ghost)) continue;
-        if (mayHit(bullet, *figure)) hitFigure(level, *figure, bullet);
+void hitFigures(Level& level, Bullet& bullet, BulletTargets& targets) {
+    // Only the figures whose ghost the bullet overlaps can take it; the loop visits those and
+    // ends where the full loop does.
+    int end = 0;
+    if (held(level)) {
+        for (const int i : targets.figures()) {
+            if (!held(level)) break;
+            level.insSay = i;
+            end = i + 1;
+            level.ins = std::dynamic_pointer_cast<Figure>(level.insContainer->childAt(i));
+            Figure* figure = level.ins.get();
+            // A hidden figure is dead or out of play: it takes no bullet, whatever its flags.
+            if (!figure || !figure->visible()) continue;
+            if (!figure->ghost || !bullet.hitTestObject(*figure->ghost)) continue;
+            if (mayHit(bullet, *figure)) hitFigure(level, *figure, bullet);
+        }
     }
+    level.insSay = std::max(end, level.insContainer->numChildren());
     level.ins.reset();
 }
 

@@ -5,6 +5,7 @@
 namespace commando {
 
 class Bullet;
+class BulletTargets;
 class Figure;
 class Level;
 
@@ -16,8 +17,8 @@ void consumeBullet(Level& level);
 void hitHelicopter(Level& level, Bullet& bullet);
 
 // The figures of insContainer in child order, by the friend/foe rule; the first one hit
-// takes the bullet.
-void hitFigures(Level& level, Bullet& bullet);
+// takes the bullet. Only those `targets` finds for the bullet are tested.
+void hitFigures(Level& level, Bullet& bullet, BulletTargets& targets);
 
 // The death effect the figure's name picks, and the cry that goes with it.
 void showDeath(Level& level, const Figure& figure, bool hadHealth);

@@ -1,9 +1,13 @@
 // The bullet and bomb passes: every projectile is settled by the first test that fires on
 // it, in a fixed order of tests.
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "actors/bomba_mc.h"
 #include "actors/bullet.h"
+#include "runtime/bullet_targets.h"
 #include "runtime/effect_slot.h"
 #include "runtime/hit_steps.h"
 #include "runtime/level.h"
@@ -27,25 +31,41 @@ bool overlaps(const pf::DisplayObject& a, const pf::DisplayObject* b) {
     return b && a.hitTestObject(*b);
 }
 
-void barrelStep(Level& level, Bullet& bullet) {
-    for (level.sayi_barrel = 1; level.sayi_barrel <= level.total_barrel; ++level.sayi_barrel) {
-        level.my_barrels =
-            level.myBackground->getChildByName(numbered("barrel_", level.sayi_barrel));
-        pf::DisplayObject* barrel = level.my_barrels;
-        if (!held(level) || !overlaps(bullet, barrel) || !barrel->visible()) continue;
-        fillSlot(level.slots.boom, "boomMc", *level.myBackground, barrel->x() + barrel->width() / 2,
-                 barrel->y() + barrel->height() / 2);
-        barrel->setVisible(false);
-        consumeBullet(level);
+// The loop over the obstacles named `prefix` plus 1 to `count`. Only those in `near` can take
+// the bullet, so only they are visited; the loop ends where the full one does, past the last
+// and holding it.
+void eachNear(Level& level, const std::vector<int>& near, const char* prefix, int count,
+              int& cursor, pf::DisplayObject*& current,
+              const std::function<void(pf::DisplayObject*)>& test) {
+    for (const int n : near) {
+        if (!held(level)) break;
+        cursor = n;
+        current = level.myBackground->getChildByName(numbered(prefix, cursor));
+        test(current);
     }
+    if (count >= 1) current = level.myBackground->getChildByName(numbered(prefix, count));
+    cursor = std::max(count, 0) + 1;
+}
+
+const std::vector<int> kNone;
+
+void barrelStep(Level& level, Bullet& bullet, BulletTargets& targets) {
+    eachNear(level, held(level) ? targets.barrels() : kNone, "barrel_", level.total_barrel,
+             level.sayi_barrel, level.my_barrels, [&level, &bullet](pf::DisplayObject* barrel) {
+                 if (!overlaps(bullet, barrel) || !barrel->visible()) return;
+                 fillSlot(level.slots.boom, "boomMc", *level.myBackground,
+                          barrel->x() + barrel->width() / 2, barrel->y() + barrel->height() / 2);
+                 barrel->setVisible(false);
+                 consumeBullet(level);
+             });
 }
 
 // A block stops bullets whether it is drawn or not.
-void blockStep(Level& level, Bullet& bullet) {
-    for (level.sayi_block = 1; level.sayi_block <= level.total_block; ++level.sayi_block) {
-        level.my_blocks = level.myBackground->getChildByName(numbered("block_", level.sayi_block));
-        if (held(level) && overlaps(bullet, level.my_blocks)) consumeBullet(level);
-    }
+void blockStep(Level& level, Bullet& bullet, BulletTargets& targets) {
+    eachNear(level, held(level) ? targets.blocks() : kNone, "block_", level.total_block,
+             level.sayi_block, level.my_blocks, [&level, &bullet](pf::DisplayObject* block) {
+                 if (overlaps(bullet, block)) consumeBullet(level);
+             });
 }
 
 }  // namespace
@@ -59,6 +79,7 @@ void consumeBullet(Level& level) {
 void Level::bulletHitControl() {
     if (!bulletContainer) return;
     const HitConfig& rules = config.hits;
+    BulletTargets targets(*this);
     // By index, counting afresh each time: the bullet behind one taken out moves into its
     // place and waits for a later pass.
     for (int i = 0; i < bulletContainer->numChildren(); ++i) {
@@ -68,10 +89,13 @@ void Level::bulletHitControl() {
         if (!bullet) continue;
         if (bullet->range >= kBulletRange) consumeBullet(*this);
         forEachProp([this, bullet](Prop& prop) { prop.takeBullet(*this, *bullet); });
-        barrelStep(*this, *bullet);
-        blockStep(*this, *bullet);
+        if (held(*this)) targets.aim(*bullet);
+        barrelStep(*this, *bullet, targets);
+        blockStep(*this, *bullet, targets);
         if (rules.heliStep) hitHelicopter(*this, *bullet);
-        hitFigures(*this, *bullet);
+        hitFigures(*this, *bullet, targets);
+        // A hit changes what the next bullet meets.
+        if (!held(*this)) targets.forget();
     }
     my_bullets = nullptr;
 }

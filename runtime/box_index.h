@@ -1,0 +1,29 @@
+// Boxes in one space, bucketed along x, so that the boxes another box overlaps are found
+// without testing them all.
+#pragma once
+
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace commando {
+
+class BoxIndex {
+  public:
+    // Box n keeps the number n; an empty box is never found.
+    void assign(std::vector<pf::Rect> boxes);
+    // The numbers, ascending, of the boxes that `box` overlaps as pf::Rect::intersects has it.
+    void overlapping(const pf::Rect& box, std::vector<int>& found) const;
+
+  private:
+    int bucketOf(double x) const;
+
+    std::vector<pf::Rect> boxes_;
+    // Bucket b holds the numbers first_[b] to first_[b + 1] - 1 of `members_`, ascending.
+    std::vector<int> first_;
+    std::vector<int> members_;
+    double origin_ = 0;
+    double width_ = 1;
+};
+
+}  // namespace commando
