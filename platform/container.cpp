@@ -95,6 +95,7 @@ void Container::setChildIndex(DisplayObject* child, int index) {
     DisplayPtr keep = children_[from];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, keep);
+    contentChanged();
 }
 
 bool Container::contains(const DisplayObject* object) const {

@@ -28,6 +28,7 @@ class Container : public DisplayObject {
     // Deep: true for this object itself and for any descendant.
     bool contains(const DisplayObject* object) const;
     const std::vector<DisplayPtr>& children() const { return children_; }
+    const Container* asContainer() const override { return this; }
 
     template <class T>
     T* childAs(const std::string& name) const {
