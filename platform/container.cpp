@@ -2,6 +2,7 @@
 #include "platform/container.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace pf {
 
@@ -40,6 +41,7 @@ void Container::addChildAt(const DisplayPtr& child, int index) {
     if (child->parent()) child->parent()->removeChild(child.get());
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
+    namesChanged();
     child->setParent(this);
     child->dispatchEvent(ev::added);
     if (child->parent() == this && onStage()) dispatchToTree(child, ev::addedToStage, true);
@@ -59,6 +61,7 @@ void Container::removeChildAt(int index) {
     int now = getChildIndex(child.get());
     if (now < 0) return;
     children_.erase(children_.begin() + now);
+    namesChanged();
     child->setParent(nullptr);
 }
 
@@ -77,9 +80,38 @@ DisplayPtr Container::childAt(int index) const {
 }
 
 DisplayObject* Container::getChildByName(const std::string& name) const {
-    for (const auto& c : children_)
-        if (c->name() == name) return c.get();
-    return nullptr;
+    // Default names are never interned: those are compared as text.
+    if (name.starts_with("instance")) {
+        for (const auto& c : children_)
+            if (c->name() == name) return c.get();
+        return nullptr;
+    }
+    return getChildByName(Name::known(name));
+}
+
+DisplayObject* Container::getChildByName(Name name) const {
+    if (!name) return nullptr;
+    // Open addressing, at most half full; id 0 marks an empty slot.
+    auto slot = [this](uint32_t id) {
+        uint32_t i = (id * 2654435761u) & byNameMask_;
+        while (byName_[i].first != 0 && byName_[i].first != id) i = (i + 1) & byNameMask_;
+        return i;
+    };
+    if (byNameStale_) {
+        const size_t size = std::bit_ceil(children_.size() * 2 + 1);
+        byName_.assign(size, {0, nullptr});
+        byNameMask_ = static_cast<uint32_t>(size - 1);
+        for (const auto& c : children_) {
+            const uint32_t id = c->internedName().id();
+            if (id == 0) continue;
+            auto& s = byName_[slot(id)];
+            if (s.first == 0) s = {id, c.get()};
+        }
+        byNameStale_ = false;
+    }
+    if (byName_.empty()) return nullptr;
+    const auto& s = byName_[slot(name.id())];
+    return s.first == name.id() ? s.second : nullptr;
 }
 
 int Container::getChildIndex(const DisplayObject* child) const {
@@ -95,6 +127,7 @@ void Container::setChildIndex(DisplayObject* child, int index) {
     DisplayPtr keep = children_[from];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, keep);
+    namesChanged();
     contentChanged();
 }
 

@@ -8,22 +8,16 @@
 #include "platform/display_object.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "platform/app.h"
 #include "platform/container.h"
 
 namespace pf {
 
+uint64_t DisplayObject::changes_ = 1;
+
 namespace {
 long g_instanceCounter = 0;
-// Stamp of the latest change anywhere; when it has not moved, every kept result holds.
-uint64_t g_changes = 1;
-
-template <class T>
-bool sameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 }  // namespace
 
 double normalizeRotation(double degrees) {
@@ -37,6 +31,12 @@ double normalizeRotation(double degrees) {
 DisplayObject::DisplayObject() : name_("instance" + std::to_string(++g_instanceCounter)) {}
 
 DisplayObject::~DisplayObject() = default;
+
+void DisplayObject::setName(std::string n) {
+    name_ = std::move(n);
+    internedName_ = Name(name_);
+    if (parent_) parent_->namesChanged();
+}
 
 void DisplayObject::setX(double v) {
     if (sameBits(v, x_)) return;
@@ -86,11 +86,11 @@ void DisplayObject::setTimelineAbsent(bool v) {
 
 void DisplayObject::transformChanged() {
     contentChanged();
-    changedAt_ = g_changes;
+    changedAt_ = changes_;
 }
 
 void DisplayObject::contentChanged() {
-    const uint64_t now = ++g_changes;
+    const uint64_t now = ++changes_;
     for (DisplayObject* o = this; o; o = o->parent_) o->subtreeAt_ = now;
 }
 
@@ -142,7 +142,7 @@ bool DisplayObject::onStage() const {
 }
 
 Matrix DisplayObject::concatenatedMatrix() const {
-    if (concatAt_ == g_changes) return concat_;
+    if (concatAt_ == changes_) return concat_;
     bool kept = concatAt_ != 0;
     for (const DisplayObject* o = this; kept && o; o = o->parent_)
         kept = o->changedAt_ <= concatAt_;
@@ -152,7 +152,7 @@ Matrix DisplayObject::concatenatedMatrix() const {
         for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->local_ * m;
         concat_ = m;
     }
-    concatAt_ = g_changes;
+    concatAt_ = changes_;
     return concat_;
 }
 
@@ -175,25 +175,26 @@ Rect DisplayObject::boundsThrough(const Matrix& m, BoundsMemo& memo) const {
             r.add(child->boundsThrough(m * child->local_, child->nestedMemo_));
         }
     }
-    if (keep) memo = {m, r, g_changes};
+    if (keep) memo = {m, r, changes_};
     return r;
 }
 
-Rect DisplayObject::getBounds(const DisplayObject* space) const {
+Rect DisplayObject::measure(const DisplayObject* space) const {
     Matrix m = concatenatedMatrix();
     if (space) m = space->concatenatedMatrix().inverse() * m;
-    return boundsThrough(m, spaceMemo_);
+    const Rect r = boundsThrough(m, spaceMemo_);
+    if (!space && untracked_ == 0) {
+        top_ = r;
+        topAt_ = changes_;
+    }
+    return r;
 }
 
-double DisplayObject::width() const {
-    return boundsThrough(local_, parentMemo_).width();
-}
-double DisplayObject::height() const {
-    return boundsThrough(local_, parentMemo_).height();
-}
-
-bool DisplayObject::hitTestObject(const DisplayObject& other) const {
-    return getBounds(nullptr).intersects(other.getBounds(nullptr));
+Rect DisplayObject::boundsInParent() const {
+    // The own transform is part of the subtree's stamp.
+    if (untracked_ == 0 && parentMemo_.at != 0 && parentMemo_.at >= subtreeAt_)
+        return parentMemo_.r;
+    return boundsThrough(local_, parentMemo_);
 }
 
 }  // namespace pf

@@ -7,6 +7,7 @@
 
 #include "platform/event_target.h"
 #include "platform/geometry.h"
+#include "platform/name.h"
 
 namespace pf {
 
@@ -39,7 +40,9 @@ class DisplayObject : public EventTarget {
 
     // Unnamed objects carry a default name ("instance12") that the game never uses.
     const std::string& name() const { return name_; }
-    void setName(std::string n) { name_ = std::move(n); }
+    void setName(std::string n);
+    // The interned name; default names have none.
+    Name internedName() const { return internedName_; }
 
     Container* parent() const { return parent_; }
     // The topmost ancestor below the stage: the module's root object, on the display or not.
@@ -57,12 +60,17 @@ class DisplayObject : public EventTarget {
 
     // Bounds of the drawn content of this object and all its descendants in the current frame
     // (visibility plays no part), in the space of `space` (nullptr: the top of the tree).
-    Rect getBounds(const DisplayObject* space) const;
+    Rect getBounds(const DisplayObject* space) const {
+        if (!space && topAt_ == changes_) return top_;
+        return measure(space);
+    }
     // Bounds in the parent's space, always positive.
-    double width() const;
-    double height() const;
+    double width() const { return boundsInParent().width(); }
+    double height() const { return boundsInParent().height(); }
     // Overlap of the two objects' bounds in top-of-tree coordinates.
-    bool hitTestObject(const DisplayObject& other) const;
+    bool hitTestObject(const DisplayObject& other) const {
+        return getBounds(nullptr).intersects(other.getBounds(nullptr));
+    }
 
     // Content in own coordinates, without children.
     virtual Rect contentBounds() const { return {}; }
@@ -103,6 +111,8 @@ class DisplayObject : public EventTarget {
         uint64_t at = 0;
     };
     Rect boundsThrough(const Matrix& m, BoundsMemo& memo) const;
+    Rect measure(const DisplayObject* space) const;
+    Rect boundsInParent() const;
     void transformChanged();
     void addCounts(int activeClips, int untracked);
 
@@ -112,6 +122,7 @@ class DisplayObject : public EventTarget {
     bool isRoot_ = false;
     bool playheadActive_ = false;
     std::string name_;
+    Name internedName_;
     Container* parent_ = nullptr;
 
     Matrix::Turn turn_;
@@ -122,6 +133,11 @@ class DisplayObject : public EventTarget {
     uint64_t changedAt_ = 0;
     uint64_t subtreeAt_ = 0;
     mutable BoundsMemo spaceMemo_, parentMemo_, nestedMemo_;
+    // The top-of-tree bounds as of a stamp: good while nothing anywhere has changed since.
+    mutable Rect top_;
+    mutable uint64_t topAt_ = 0;
+    // The stamp of the latest change anywhere.
+    static uint64_t changes_;
     int untracked_ = 0;
     int activeClips_ = 0;
 };

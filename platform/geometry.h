@@ -2,11 +2,17 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <limits>
 
 namespace pf {
+
+// Equal to the last bit: -0 and 0 differ, a NaN equals itself.
+inline bool sameBits(double x, double y) {
+    return std::bit_cast<uint64_t>(x) == std::bit_cast<uint64_t>(y);
+}
 
 struct Point {
     double x = 0;
@@ -67,7 +73,10 @@ struct Matrix {
         return {t.cs * scaleX, t.sn * scaleX, -t.sn * scaleY, t.cs * scaleY, x, y};
     }
     // Bit for bit, so that a cached result is reused only for the very same input.
-    bool same(const Matrix& o) const { return std::memcmp(this, &o, sizeof(Matrix)) == 0; }
+    bool same(const Matrix& o) const {
+        return sameBits(a, o.a) && sameBits(b, o.b) && sameBits(c, o.c) && sameBits(d, o.d) &&
+               sameBits(tx, o.tx) && sameBits(ty, o.ty);
+    }
     // this after inner: applies inner first.
     Matrix operator*(const Matrix& in) const {
         return {a * in.a + c * in.b, b * in.a + d * in.b,        a * in.c + c * in.d,

@@ -15,10 +15,6 @@ namespace {
 constexpr int kBulletRange = 20;
 // A bomb explodes where it lies after this many frames.
 constexpr int kBombRange = 30;
-std::string numbered(const char* prefix, int n) {
-    return prefix + std::to_string(n);
-}
-
 bool held(const Level& level) {
     return level.my_bullets != nullptr;
 }
@@ -29,8 +25,7 @@ bool overlaps(const pf::DisplayObject& a, const pf::DisplayObject* b) {
 
 void barrelStep(Level& level, Bullet& bullet) {
     for (level.sayi_barrel = 1; level.sayi_barrel <= level.total_barrel; ++level.sayi_barrel) {
-        level.my_barrels =
-            level.myBackground->getChildByName(numbered("barrel_", level.sayi_barrel));
+        level.my_barrels = level.myBackground->getChildByName(level.barrelName(level.sayi_barrel));
         pf::DisplayObject* barrel = level.my_barrels;
         if (!held(level) || !overlaps(bullet, barrel) || !barrel->visible()) continue;
         fillSlot(level.slots.boom, "boomMc", *level.myBackground, barrel->x() + barrel->width() / 2,
@@ -43,7 +38,7 @@ void barrelStep(Level& level, Bullet& bullet) {
 // A block stops bullets whether it is drawn or not.
 void blockStep(Level& level, Bullet& bullet) {
     for (level.sayi_block = 1; level.sayi_block <= level.total_block; ++level.sayi_block) {
-        level.my_blocks = level.myBackground->getChildByName(numbered("block_", level.sayi_block));
+        level.my_blocks = level.myBackground->getChildByName(level.blockName(level.sayi_block));
         if (held(level) && overlaps(bullet, level.my_blocks)) consumeBullet(level);
     }
 }
