@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "platform/playhead_pass.h"
+
 namespace pf {
 
 namespace {
@@ -33,6 +35,7 @@ void Container::addChild(const DisplayPtr& child) {
 
 void Container::addChildAt(const DisplayPtr& child, int index) {
     if (!child || child.get() == this) return;
+    playheadsBeforeChange(*this);
     if (child->parent() == this) {
         setChildIndex(child.get(), std::min(index, numChildren() - 1));
         return;
@@ -54,6 +57,7 @@ void Container::removeChild(DisplayObject* child) {
 
 void Container::removeChildAt(int index) {
     if (index < 0 || index >= numChildren()) return;
+    playheadsBeforeChange(*this);
     DisplayPtr child = children_[index];
     child->dispatchEvent(ev::removed);
     if (onStage()) dispatchToTree(child, ev::removedFromStage, true);
@@ -123,6 +127,7 @@ int Container::getChildIndex(const DisplayObject* child) const {
 void Container::setChildIndex(DisplayObject* child, int index) {
     int from = getChildIndex(child);
     if (from < 0) return;
+    playheadsBeforeChange(*this);
     index = std::clamp(index, 0, numChildren() - 1);
     DisplayPtr keep = children_[from];
     children_.erase(children_.begin() + from);
