@@ -126,7 +126,8 @@ class DisplayObject : public EventTarget {
     Container* parent_ = nullptr;
 
     Matrix::Turn turn_;
-    Matrix local_;
+    // As the transform gives it, with its -0: a kept matrix holds the very same bits.
+    Matrix local_ = Matrix::turned(turn_, 0, 0, 1, 1);
     mutable Matrix concat_;
     mutable uint64_t concatAt_ = 0;
     // Stamps from one counter of changes: own transform or parent; anything in the subtree.
