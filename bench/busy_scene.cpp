@@ -61,7 +61,7 @@ void buildBusyScene(pf::App& app) {
     sky.w = 1600;
     sky.h = 900;
     sky.fill = {90, 150, 210, 255};
-    backdrop->primitives.push_back(sky);
+    backdrop->addPrimitive(sky);
     stage.addChild(backdrop);
 
     // 20 figures of 3 nested parts each, every part holding 5 shapes: 300 shapes.
@@ -82,7 +82,7 @@ void buildBusyScene(pf::App& app) {
             part->setAlpha(level == 2 ? 0.8 : 1);
             for (int s = 0; s < 5; ++s) {
                 auto shape = std::make_shared<pf::Shape>();
-                shape->primitives.push_back(primitive(n++));
+                shape->addPrimitive(primitive(n++));
                 shape->setPosition(s * 20 - 40, s * 12 - 24);
                 shape->setRotation(s * 30);
                 part->addChild(shape);

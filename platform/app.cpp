@@ -12,6 +12,7 @@
 
 #include "platform/input_router.h"
 #include "platform/one_line.h"
+#include "platform/playhead_pass.h"
 #include "platform/shared_object_check.h"
 #include "platform/timer.h"
 #include "platform/tweens.h"
@@ -20,13 +21,6 @@ namespace pf {
 
 namespace {
 App* g_app = nullptr;
-
-void collectClips(DisplayObject& o, std::vector<std::shared_ptr<Clip>>& out) {
-    if (auto* c = dynamic_cast<Clip*>(&o))
-        out.push_back(std::static_pointer_cast<Clip>(c->shared_from_this()));
-    if (auto* c = dynamic_cast<Container*>(&o))
-        for (const auto& child : c->children()) collectClips(*child, out);
-}
 
 bool validModuleName(const std::string& name) {
     if (name.empty() || name.size() > 64) return false;
@@ -148,14 +142,10 @@ void App::drainQueue() {
 }
 
 void App::advancePlayheads() {
-    std::vector<std::shared_ptr<Clip>> clips;
-    collectClips(*stage_, clips);
-    auto runFor = [this](Clip& c, void (Clip::*step)()) {
+    runPlayheadPass(*stage_, [this](Clip& c, PlayheadStep step) {
         if (!c.onStage()) return;
         invoke(c.owner(), [&] { (c.*step)(); });
-    };
-    for (const auto& c : clips) runFor(*c, &Clip::runPendingScript);
-    for (const auto& c : clips) runFor(*c, &Clip::advance);
+    });
 }
 
 void App::onFrame(EventTarget* target, const std::string& key, std::function<void()> fn) {

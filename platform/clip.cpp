@@ -3,24 +3,48 @@
 
 #include <algorithm>
 
+#include "platform/playhead_pass.h"
+
 namespace pf {
 
-Clip::Clip() = default;
+Clip::Clip() {
+    updatePlayhead();
+}
 Clip::~Clip() = default;
+
+void Clip::updatePlayhead() {
+    const bool active = scriptPending_ || (playing_ && total_ > 1);
+    if (active == playheadActive()) return;
+    setPlayheadActive(active);
+    if (active) playheadsBeforeChange(*this);
+}
+
+void Clip::play() {
+    playing_ = true;
+    updatePlayhead();
+}
+
+void Clip::stop() {
+    playing_ = false;
+    updatePlayhead();
+}
 
 void Clip::setTotalFrames(int n) {
     total_ = std::max(1, n);
     if (frame_ > total_) enterFrame(total_);
+    updatePlayhead();
 }
 
 void Clip::gotoAndPlay(int frame) {
     playing_ = true;
     enterFrame(std::clamp(frame, 1, total_));
+    updatePlayhead();
 }
 
 void Clip::gotoAndStop(int frame) {
     playing_ = false;
     enterFrame(std::clamp(frame, 1, total_));
+    updatePlayhead();
 }
 
 void Clip::nextFrame() {
@@ -35,7 +59,12 @@ void Clip::addFrameScript(int frame, std::function<void()> script) {
 }
 
 void Clip::addTrack(DisplayObject* child, std::vector<ChildPose> poses) {
-    Track t{child, std::move(poses)};
+    const bool still = std::all_of(poses.begin(), poses.end(), [&](const ChildPose& q) {
+        const ChildPose& first = poses.front();
+        return q.x == first.x && q.y == first.y && q.scaleX == first.scaleX &&
+               q.scaleY == first.scaleY && q.rotation == first.rotation && q.alpha == first.alpha;
+    });
+    Track t{child, std::move(poses), still};
     tracks_.push_back(std::move(t));
     Track& added = tracks_.back();
     if (added.poses.empty()) return;
@@ -52,6 +81,7 @@ void Clip::enterFrame(int frame) {
     if (frame == frame_) return;
     frame_ = frame;
     scriptPending_ = true;
+    updatePlayhead();
     applyPoses();
 }
 
@@ -60,14 +90,7 @@ void Clip::applyPoses() {
         if (t.poses.empty()) continue;
         const ChildPose& p = t.poses[std::min<size_t>(frame_ - 1, t.poses.size() - 1)];
         t.child->setTimelineAbsent(!p.present);
-        // A child that never moves on the timeline is left to code (an arm aimed by the game).
-        const ChildPose& first = t.poses.front();
-        bool still = std::all_of(t.poses.begin(), t.poses.end(), [&](const ChildPose& q) {
-            return q.x == first.x && q.y == first.y && q.scaleX == first.scaleX &&
-                   q.scaleY == first.scaleY && q.rotation == first.rotation &&
-                   q.alpha == first.alpha;
-        });
-        if (still || !p.present) continue;
+        if (t.still || !p.present) continue;
         t.child->setPosition(p.x, p.y);
         t.child->setScaleX(p.scaleX);
         t.child->setScaleY(p.scaleY);
@@ -79,6 +102,7 @@ void Clip::applyPoses() {
 void Clip::runPendingScript() {
     if (!scriptPending_) return;
     scriptPending_ = false;
+    updatePlayhead();
     auto it = scripts_.find(frame_);
     if (it == scripts_.end()) return;
     auto script = it->second;  // the script may replace itself

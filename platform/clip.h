@@ -27,8 +27,8 @@ class Clip : public Container {
     bool isPlaying() const { return playing_; }
 
     // play() never moves the frame: the next frame of the loop does.
-    void play() { playing_ = true; }
-    void stop() { playing_ = false; }
+    void play();
+    void stop();
     void gotoAndPlay(int frame);
     void gotoAndStop(int frame);
     void nextFrame();  // and stop, as authored timelines do
@@ -50,10 +50,14 @@ class Clip : public Container {
   private:
     void enterFrame(int frame);
     void applyPoses();
+    // Whether the playhead pass has anything to do here: a script owed or frames to play.
+    void updatePlayhead();
 
     struct Track {
         DisplayObject* child;
         std::vector<ChildPose> poses;
+        // A child that never moves on the timeline is left to code (an arm aimed by the game).
+        bool still;
     };
     int frame_ = 1;
     int total_ = 1;

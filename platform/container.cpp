@@ -2,6 +2,9 @@
 #include "platform/container.h"
 
 #include <algorithm>
+#include <bit>
+
+#include "platform/playhead_pass.h"
 
 namespace pf {
 
@@ -32,6 +35,7 @@ void Container::addChild(const DisplayPtr& child) {
 
 void Container::addChildAt(const DisplayPtr& child, int index) {
     if (!child || child.get() == this) return;
+    playheadsBeforeChange(*this);
     if (child->parent() == this) {
         setChildIndex(child.get(), std::min(index, numChildren() - 1));
         return;
@@ -40,6 +44,7 @@ void Container::addChildAt(const DisplayPtr& child, int index) {
     if (child->parent()) child->parent()->removeChild(child.get());
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
+    namesChanged();
     child->setParent(this);
     child->dispatchEvent(ev::added);
     if (child->parent() == this && onStage()) dispatchToTree(child, ev::addedToStage, true);
@@ -52,6 +57,7 @@ void Container::removeChild(DisplayObject* child) {
 
 void Container::removeChildAt(int index) {
     if (index < 0 || index >= numChildren()) return;
+    playheadsBeforeChange(*this);
     DisplayPtr child = children_[index];
     child->dispatchEvent(ev::removed);
     if (onStage()) dispatchToTree(child, ev::removedFromStage, true);
@@ -59,6 +65,7 @@ void Container::removeChildAt(int index) {
     int now = getChildIndex(child.get());
     if (now < 0) return;
     children_.erase(children_.begin() + now);
+    namesChanged();
     child->setParent(nullptr);
 }
 
@@ -77,9 +84,38 @@ DisplayPtr Container::childAt(int index) const {
 }
 
 DisplayObject* Container::getChildByName(const std::string& name) const {
-    for (const auto& c : children_)
-        if (c->name() == name) return c.get();
-    return nullptr;
+    // Default names are never interned: those are compared as text.
+    if (name.starts_with("instance")) {
+        for (const auto& c : children_)
+            if (c->name() == name) return c.get();
+        return nullptr;
+    }
+    return getChildByName(Name::known(name));
+}
+
+DisplayObject* Container::getChildByName(Name name) const {
+    if (!name) return nullptr;
+    // Open addressing, at most half full; id 0 marks an empty slot.
+    auto slot = [this](uint32_t id) {
+        uint32_t i = (id * 2654435761u) & byNameMask_;
+        while (byName_[i].first != 0 && byName_[i].first != id) i = (i + 1) & byNameMask_;
+        return i;
+    };
+    if (byNameStale_) {
+        const size_t size = std::bit_ceil(children_.size() * 2 + 1);
+        byName_.assign(size, {0, nullptr});
+        byNameMask_ = static_cast<uint32_t>(size - 1);
+        for (const auto& c : children_) {
+            const uint32_t id = c->internedName().id();
+            if (id == 0) continue;
+            auto& s = byName_[slot(id)];
+            if (s.first == 0) s = {id, c.get()};
+        }
+        byNameStale_ = false;
+    }
+    if (byName_.empty()) return nullptr;
+    const auto& s = byName_[slot(name.id())];
+    return s.first == name.id() ? s.second : nullptr;
 }
 
 int Container::getChildIndex(const DisplayObject* child) const {
@@ -91,10 +127,13 @@ int Container::getChildIndex(const DisplayObject* child) const {
 void Container::setChildIndex(DisplayObject* child, int index) {
     int from = getChildIndex(child);
     if (from < 0) return;
+    playheadsBeforeChange(*this);
     index = std::clamp(index, 0, numChildren() - 1);
     DisplayPtr keep = children_[from];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, keep);
+    namesChanged();
+    contentChanged();
 }
 
 bool Container::contains(const DisplayObject* object) const {

@@ -22,12 +22,15 @@ class Container : public DisplayObject {
     int numChildren() const { return static_cast<int>(children_.size()); }
     DisplayObject* getChildAt(int index) const;
     DisplayPtr childAt(int index) const;
+    // The first child of that name.
     DisplayObject* getChildByName(const std::string& name) const;
+    DisplayObject* getChildByName(Name name) const;
     int getChildIndex(const DisplayObject* child) const;
     void setChildIndex(DisplayObject* child, int index);
     // Deep: true for this object itself and for any descendant.
     bool contains(const DisplayObject* object) const;
     const std::vector<DisplayPtr>& children() const { return children_; }
+    const Container* asContainer() const override { return this; }
 
     template <class T>
     T* childAs(const std::string& name) const {
@@ -35,7 +38,14 @@ class Container : public DisplayObject {
     }
 
   private:
+    friend class DisplayObject;
+    void namesChanged() { byNameStale_ = true; }
+
     std::vector<DisplayPtr> children_;
+    // The first child of each interned name, hashed by name: built when first needed.
+    mutable std::vector<std::pair<uint32_t, DisplayObject*>> byName_;
+    mutable uint32_t byNameMask_ = 0;
+    mutable bool byNameStale_ = false;
 };
 
 using ContainerPtr = std::shared_ptr<Container>;

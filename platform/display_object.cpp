@@ -1,4 +1,10 @@
 // Transform, naming, tree position and bounds of display objects.
+//
+// Matrices and bounds are kept between queries. Every change that can alter them takes a new
+// stamp from one counter: the object's own transform or parent (changedAt_) and anything in
+// its subtree (subtreeAt_, carried up to the top). A kept matrix is good while no object of
+// its parent chain changed after it; kept bounds also need the subtree unchanged and the very
+// same matrix, bit for bit, so that they are the numbers a fresh walk would give.
 #include "platform/display_object.h"
 
 #include <cmath>
@@ -8,9 +14,11 @@
 
 namespace pf {
 
+uint64_t DisplayObject::changes_ = 1;
+
 namespace {
 long g_instanceCounter = 0;
-}
+}  // namespace
 
 double normalizeRotation(double degrees) {
     if (!std::isfinite(degrees)) return 0;
@@ -24,26 +32,93 @@ DisplayObject::DisplayObject() : name_("instance" + std::to_string(++g_instanceC
 
 DisplayObject::~DisplayObject() = default;
 
+void DisplayObject::setName(std::string n) {
+    name_ = std::move(n);
+    internedName_ = Name(name_);
+    if (parent_) parent_->namesChanged();
+}
+
 void DisplayObject::setX(double v) {
+    if (sameBits(v, x_)) return;
     x_ = v;
+    local_.tx = v;
+    transformChanged();
 }
 void DisplayObject::setY(double v) {
+    if (sameBits(v, y_)) return;
     y_ = v;
+    local_.ty = v;
+    transformChanged();
 }
 void DisplayObject::setScaleX(double v) {
+    if (sameBits(v, scaleX_)) return;
     scaleX_ = v;
+    local_ = Matrix::turned(turn_, x_, y_, scaleX_, scaleY_);
+    transformChanged();
 }
 void DisplayObject::setScaleY(double v) {
+    if (sameBits(v, scaleY_)) return;
     scaleY_ = v;
+    local_ = Matrix::turned(turn_, x_, y_, scaleX_, scaleY_);
+    transformChanged();
 }
 void DisplayObject::setRotation(double degrees) {
-    rotation_ = normalizeRotation(degrees);
+    const double r = normalizeRotation(degrees);
+    if (sameBits(r, rotation_)) return;
+    rotation_ = r;
+    turn_ = Matrix::Turn::of(rotation_);
+    local_ = Matrix::turned(turn_, x_, y_, scaleX_, scaleY_);
+    transformChanged();
 }
 void DisplayObject::setAlpha(double v) {
     alpha_ = v;
 }
 void DisplayObject::setVisible(bool v) {
     visible_ = v;
+}
+
+void DisplayObject::setTimelineAbsent(bool v) {
+    if (v == absent_) return;
+    absent_ = v;
+    // Only the ancestors measure this object's presence.
+    if (parent_) parent_->contentChanged();
+}
+
+void DisplayObject::transformChanged() {
+    contentChanged();
+    changedAt_ = changes_;
+}
+
+void DisplayObject::contentChanged() {
+    const uint64_t now = ++changes_;
+    for (DisplayObject* o = this; o; o = o->parent_) o->subtreeAt_ = now;
+}
+
+void DisplayObject::setContentUntracked() {
+    addCounts(0, 1);
+}
+
+void DisplayObject::setPlayheadActive(bool v) {
+    if (v == playheadActive_) return;
+    playheadActive_ = v;
+    addCounts(v ? 1 : -1, 0);
+}
+
+void DisplayObject::addCounts(int activeClips, int untracked) {
+    for (DisplayObject* o = this; o; o = o->parent_) {
+        o->activeClips_ += activeClips;
+        o->untracked_ += untracked;
+    }
+}
+
+void DisplayObject::setParent(Container* p) {
+    if (parent_) {
+        parent_->addCounts(-activeClips_, -untracked_);
+        parent_->contentChanged();
+    }
+    parent_ = p;
+    if (parent_) parent_->addCounts(activeClips_, untracked_);
+    transformChanged();
 }
 
 std::shared_ptr<DisplayObject> DisplayObject::self() {
@@ -66,14 +141,19 @@ bool DisplayObject::onStage() const {
     return isStage(o);
 }
 
-Matrix DisplayObject::localMatrix() const {
-    return Matrix::transform(x_, y_, scaleX_, scaleY_, rotation_);
-}
-
 Matrix DisplayObject::concatenatedMatrix() const {
-    Matrix m = localMatrix();
-    for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
-    return m;
+    if (concatAt_ == changes_) return concat_;
+    bool kept = concatAt_ != 0;
+    for (const DisplayObject* o = this; kept && o; o = o->parent_)
+        kept = o->changedAt_ <= concatAt_;
+    if (!kept) {
+        // Innermost first, as the products have always been taken.
+        Matrix m = local_;
+        for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->local_ * m;
+        concat_ = m;
+    }
+    concatAt_ = changes_;
+    return concat_;
 }
 
 Point DisplayObject::localToGlobal(Point p) const {
@@ -84,35 +164,37 @@ Point DisplayObject::globalToLocal(Point p) const {
     return concatenatedMatrix().inverse().apply(p);
 }
 
-namespace {
-// Bounds of `o` and its descendants, with `m` taking o's own space to the target space.
-Rect boundsIn(const DisplayObject& o, const Matrix& m) {
-    Rect r = m.apply(o.contentBounds());
-    if (const auto* c = dynamic_cast<const Container*>(&o)) {
+// Bounds of this object and its descendants, with `m` taking its own space to the target.
+Rect DisplayObject::boundsThrough(const Matrix& m, BoundsMemo& memo) const {
+    const bool keep = untracked_ == 0;
+    if (keep && memo.at >= subtreeAt_ && memo.at != 0 && memo.m.same(m)) return memo.r;
+    Rect r = m.apply(contentBounds());
+    if (const Container* c = asContainer()) {
         for (const auto& child : c->children()) {
             if (child->timelineAbsent()) continue;
-            r.add(boundsIn(*child, m * child->localMatrix()));
+            r.add(child->boundsThrough(m * child->local_, child->nestedMemo_));
         }
+    }
+    if (keep) memo = {m, r, changes_};
+    return r;
+}
+
+Rect DisplayObject::measure(const DisplayObject* space) const {
+    Matrix m = concatenatedMatrix();
+    if (space) m = space->concatenatedMatrix().inverse() * m;
+    const Rect r = boundsThrough(m, spaceMemo_);
+    if (!space && untracked_ == 0) {
+        top_ = r;
+        topAt_ = changes_;
     }
     return r;
 }
-}  // namespace
 
-Rect DisplayObject::getBounds(const DisplayObject* space) const {
-    Matrix m = concatenatedMatrix();
-    if (space) m = space->concatenatedMatrix().inverse() * m;
-    return boundsIn(*this, m);
-}
-
-double DisplayObject::width() const {
-    return boundsIn(*this, localMatrix()).width();
-}
-double DisplayObject::height() const {
-    return boundsIn(*this, localMatrix()).height();
-}
-
-bool DisplayObject::hitTestObject(const DisplayObject& other) const {
-    return getBounds(nullptr).intersects(other.getBounds(nullptr));
+Rect DisplayObject::boundsInParent() const {
+    // The own transform is part of the subtree's stamp.
+    if (untracked_ == 0 && parentMemo_.at != 0 && parentMemo_.at >= subtreeAt_)
+        return parentMemo_.r;
+    return boundsThrough(local_, parentMemo_);
 }
 
 }  // namespace pf

@@ -1,11 +1,13 @@
 // The base of everything on the display: transform, visibility, name, parent and bounds.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "platform/event_target.h"
 #include "platform/geometry.h"
+#include "platform/name.h"
 
 namespace pf {
 
@@ -38,7 +40,9 @@ class DisplayObject : public EventTarget {
 
     // Unnamed objects carry a default name ("instance12") that the game never uses.
     const std::string& name() const { return name_; }
-    void setName(std::string n) { name_ = std::move(n); }
+    void setName(std::string n);
+    // The interned name; default names have none.
+    Name internedName() const { return internedName_; }
 
     Container* parent() const { return parent_; }
     // The topmost ancestor below the stage: the module's root object, on the display or not.
@@ -49,29 +53,35 @@ class DisplayObject : public EventTarget {
     bool isRoot() const { return isRoot_; }
 
     // Transform from this object's space to its parent's, and to the top of its tree.
-    Matrix localMatrix() const;
+    const Matrix& localMatrix() const { return local_; }
     Matrix concatenatedMatrix() const;
     Point localToGlobal(Point p) const;
     Point globalToLocal(Point p) const;
 
     // Bounds of the drawn content of this object and all its descendants in the current frame
     // (visibility plays no part), in the space of `space` (nullptr: the top of the tree).
-    Rect getBounds(const DisplayObject* space) const;
+    Rect getBounds(const DisplayObject* space) const {
+        if (!space && topAt_ == changes_) return top_;
+        return measure(space);
+    }
     // Bounds in the parent's space, always positive.
-    double width() const;
-    double height() const;
+    double width() const { return boundsInParent().width(); }
+    double height() const { return boundsInParent().height(); }
     // Overlap of the two objects' bounds in top-of-tree coordinates.
-    bool hitTestObject(const DisplayObject& other) const;
+    bool hitTestObject(const DisplayObject& other) const {
+        return getBounds(nullptr).intersects(other.getBounds(nullptr));
+    }
 
     // Content in own coordinates, without children.
     virtual Rect contentBounds() const { return {}; }
+    virtual const Container* asContainer() const { return nullptr; }
     // Whether a point (own coordinates) falls on drawn content, for pointer targeting.
     virtual bool hitsContent(Point /*local*/) const { return false; }
 
     // A child of an art clip that its current frame does not show: it is drawn, measured
     // and hit by nothing.
     bool timelineAbsent() const { return absent_; }
-    void setTimelineAbsent(bool v) { absent_ = v; }
+    void setTimelineAbsent(bool v);
 
     // Hand pointer hint over buttons.
     bool buttonMode = false;
@@ -80,15 +90,57 @@ class DisplayObject : public EventTarget {
 
   protected:
     friend class Container;
-    void setParent(Container* p) { parent_ = p; }
+    void setParent(Container* p);
+    // Drawn content of this object changed: cached bounds here and above go stale.
+    void contentChanged();
+    // Content that changes without telling (text): no bounds over it are kept.
+    void setContentUntracked();
+    // A clip whose playhead has work to do; the stage's playhead pass looks only where the
+    // counts below say such clips are.
+    void setPlayheadActive(bool v);
+
+  public:
+    bool playheadActive() const { return playheadActive_; }
+    int activeClipsBelow() const { return activeClips_; }
 
   private:
+    // A result of the bounds walk for one transform, kept until the subtree under it changes.
+    struct BoundsMemo {
+        Matrix m;
+        Rect r;
+        uint64_t at = 0;
+    };
+    Rect boundsThrough(const Matrix& m, BoundsMemo& memo) const;
+    Rect measure(const DisplayObject* space) const;
+    Rect boundsInParent() const;
+    void transformChanged();
+    void addCounts(int activeClips, int untracked);
+
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
     bool absent_ = false;
     bool isRoot_ = false;
+    bool playheadActive_ = false;
     std::string name_;
+    Name internedName_;
     Container* parent_ = nullptr;
+
+    Matrix::Turn turn_;
+    // As the transform gives it, with its -0: a kept matrix holds the very same bits.
+    Matrix local_ = Matrix::turned(turn_, 0, 0, 1, 1);
+    mutable Matrix concat_;
+    mutable uint64_t concatAt_ = 0;
+    // Stamps from one counter of changes: own transform or parent; anything in the subtree.
+    uint64_t changedAt_ = 0;
+    uint64_t subtreeAt_ = 0;
+    mutable BoundsMemo spaceMemo_, parentMemo_, nestedMemo_;
+    // The top-of-tree bounds as of a stamp: good while nothing anywhere has changed since.
+    mutable Rect top_;
+    mutable uint64_t topAt_ = 0;
+    // The stamp of the latest change anywhere.
+    static uint64_t changes_;
+    int untracked_ = 0;
+    int activeClips_ = 0;
 };
 
 using DisplayPtr = std::shared_ptr<DisplayObject>;

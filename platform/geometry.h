@@ -2,10 +2,17 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace pf {
+
+// Equal to the last bit: -0 and 0 differ, a NaN equals itself.
+inline bool sameBits(double x, double y) {
+    return std::bit_cast<uint64_t>(x) == std::bit_cast<uint64_t>(y);
+}
 
 struct Point {
     double x = 0;
@@ -49,10 +56,26 @@ struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static Matrix transform(double x, double y, double scaleX, double scaleY, double rotationDeg) {
-        const double r = rotationDeg * M_PI / 180.0;
-        const double cs = std::cos(r);
-        const double sn = std::sin(r);
-        return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};
+        const Turn t = Turn::of(rotationDeg);
+        return turned(t, x, y, scaleX, scaleY);
+    }
+    // Cosine and sine of a rotation, worked out once for as long as the rotation holds.
+    struct Turn {
+        double cs = 1, sn = 0;
+        static Turn of(double rotationDeg) {
+            const double r = rotationDeg * M_PI / 180.0;
+            const double cs = std::cos(r);
+            const double sn = std::sin(r);
+            return {cs, sn};
+        }
+    };
+    static Matrix turned(const Turn& t, double x, double y, double scaleX, double scaleY) {
+        return {t.cs * scaleX, t.sn * scaleX, -t.sn * scaleY, t.cs * scaleY, x, y};
+    }
+    // Bit for bit, so that a cached result is reused only for the very same input.
+    bool same(const Matrix& o) const {
+        return sameBits(a, o.a) && sameBits(b, o.b) && sameBits(c, o.c) && sameBits(d, o.d) &&
+               sameBits(tx, o.tx) && sameBits(ty, o.ty);
     }
     // this after inner: applies inner first.
     Matrix operator*(const Matrix& in) const {

@@ -108,7 +108,7 @@ void Renderer::drawShape(const Shape& s, const Matrix& m, double alpha) {
 
 // Outlined in canvas space so that the line keeps its width inside scaled clips.
 void Renderer::drawBoxes(const Shape& s, const Matrix& m) {
-    for (const Primitive& p : s.primitives) {
+    for (const Primitive& p : s.primitives()) {
         std::vector<Point> path = outlineOf(p);
         for (Point& q : path) q = m.apply(q);
         strokePath(path, p.kind != Primitive::Kind::polyline, kCollisionBoxLine, kCollisionBoxColor,
@@ -129,17 +129,17 @@ const Renderer::Tessellated& Renderer::tessellated(const Shape& s) {
     auto owner = s.weak_from_this();
     if (owner.expired()) {
         // Not shared, so nothing would tell us when it goes: no cache.
-        scratch_.build(s.primitives);
+        scratch_.build(s.primitives());
         return scratch_;
     }
     auto [it, fresh] = cache_.try_emplace(&s);
     Cached& c = it->second;
     // The address may have been reused by a new shape since the entry was made.
     if (fresh || c.owner.owner_before(owner) || owner.owner_before(c.owner) ||
-        !samePrimitives(c.source, s.primitives)) {
+        !samePrimitives(c.source, s.primitives())) {
         c.owner = owner;
-        c.source = s.primitives;
-        c.shape.build(s.primitives);
+        c.source = s.primitives();
+        c.shape.build(s.primitives());
     }
     return c.shape;
 }

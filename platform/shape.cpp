@@ -53,15 +53,22 @@ bool Primitive::hits(Point p) const {
     return false;
 }
 
-Rect Shape::contentBounds() const {
-    Rect r;
-    for (const auto& p : primitives) r.add(p.bounds());
-    return r;
+void Shape::setPrimitives(std::vector<Primitive> primitives) {
+    primitives_ = std::move(primitives);
+    content_ = {};
+    for (const auto& p : primitives_) content_.add(p.bounds());
+    contentChanged();
+}
+
+void Shape::addPrimitive(Primitive primitive) {
+    primitives_.push_back(std::move(primitive));
+    content_.add(primitives_.back().bounds());
+    contentChanged();
 }
 
 bool Shape::hitsContent(Point local) const {
     if (!drawn) return false;
-    for (const auto& p : primitives)
+    for (const auto& p : primitives_)
         if (p.hits(local)) return true;
     return false;
 }

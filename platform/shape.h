@@ -30,12 +30,19 @@ struct Primitive {
 
 class Shape : public DisplayObject {
   public:
-    std::vector<Primitive> primitives;
+    const std::vector<Primitive>& primitives() const { return primitives_; }
+    void setPrimitives(std::vector<Primitive> primitives);
+    void addPrimitive(Primitive primitive);
+
     // Collision boxes count in bounds but are drawn only when the debug overlay is on.
     bool drawn = true;
 
-    Rect contentBounds() const override;
+    Rect contentBounds() const override { return content_; }
     bool hitsContent(Point local) const override;
+
+  private:
+    std::vector<Primitive> primitives_;
+    Rect content_;  // the union of the primitives' bounds, kept with them
 };
 
 using ShapePtr = std::shared_ptr<Shape>;

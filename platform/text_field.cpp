@@ -16,6 +16,11 @@ size_t glyphCount(const std::string& s) {
 }
 }  // namespace
 
+// The fields below are set directly, so nothing would tell the tree they changed.
+TextField::TextField() {
+    setContentUntracked();
+}
+
 void TextField::setNumber(double value) {
     char buf[64];
     if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15) {

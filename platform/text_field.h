@@ -11,6 +11,8 @@ class TextField : public DisplayObject {
   public:
     enum class Align { left, center, right };
 
+    TextField();
+
     std::string text;
     double size = 32;  // font size in stage units
     bool bold = true;

@@ -1,6 +1,5 @@
 #include "runtime/bullet_targets.h"
 
-#include <string>
 
 #include "actors/bullet.h"
 #include "runtime/level.h"
@@ -16,11 +15,10 @@ void BulletTargets::forget() {
     barrels_.fresh = blocks_.fresh = figures_.fresh = false;
 }
 
-void BulletTargets::measureObstacles(Measured& into, const char* prefix, int count) {
+void BulletTargets::measureObstacles(Measured& into, ObstacleName name, int count) {
     std::vector<pf::Rect> boxes;
     for (int n = 1; n <= count; ++n) {
-        const pf::DisplayObject* o =
-            level_.myBackground->getChildByName(prefix + std::to_string(n));
+        const pf::DisplayObject* o = level_.myBackground->getChildByName((level_.*name)(n));
         boxes.push_back(o ? o->getBounds(nullptr) : pf::Rect{});
     }
     into.index.assign(std::move(boxes));
@@ -40,19 +38,19 @@ void BulletTargets::measureFigures() {
     figures_.fresh = true;
 }
 
-const std::vector<int>& BulletTargets::obstacles(Measured& m, const char* prefix, int count) {
-    if (!m.fresh) measureObstacles(m, prefix, count);
+const std::vector<int>& BulletTargets::obstacles(Measured& m, ObstacleName name, int count) {
+    if (!m.fresh) measureObstacles(m, name, count);
     m.index.overlapping(bullet_, found_);
     for (int& n : found_) ++n;
     return found_;
 }
 
 const std::vector<int>& BulletTargets::barrels() {
-    return obstacles(barrels_, "barrel_", level_.total_barrel);
+    return obstacles(barrels_, &Level::barrelName, level_.total_barrel);
 }
 
 const std::vector<int>& BulletTargets::blocks() {
-    return obstacles(blocks_, "block_", level_.total_block);
+    return obstacles(blocks_, &Level::blockName, level_.total_block);
 }
 
 const std::vector<int>& BulletTargets::figures() {

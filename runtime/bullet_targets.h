@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/name.h"
 #include "runtime/box_index.h"
 
 namespace pf {
@@ -16,6 +17,9 @@ namespace commando {
 
 class Bullet;
 class Level;
+
+// The name of obstacle n of one kind (Level::barrelName, Level::blockName).
+using ObstacleName = const pf::Name& (Level::*)(int) const;
 
 class BulletTargets {
   public:
@@ -39,8 +43,8 @@ class BulletTargets {
         BoxIndex index;
         bool fresh = false;
     };
-    void measureObstacles(Measured& into, const char* prefix, int count);
-    const std::vector<int>& obstacles(Measured& m, const char* prefix, int count);
+    void measureObstacles(Measured& into, ObstacleName name, int count);
+    const std::vector<int>& obstacles(Measured& m, ObstacleName name, int count);
     void measureFigures();
 
     const Level& level_;

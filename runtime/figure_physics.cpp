@@ -42,13 +42,13 @@ void Level::physics(Figure& figure) {
     }
 
     for (sayi_barrel = 1; sayi_barrel <= total_barrel; ++sayi_barrel) {
-        my_barrels = myBackground->getChildByName(barrelNames_[sayi_barrel - 1]);
+        my_barrels = myBackground->getChildByName(barrelName(sayi_barrel));
         landOn(figure, solidBarrel(my_barrels));
         pushOutOf(figure, solidBarrel(my_barrels));
     }
     // Blocks come last, so only the last block can leave `grounded` true.
     for (sayi_block = 1; sayi_block <= total_block; ++sayi_block) {
-        my_blocks = myBackground->getChildByName(blockNames_[sayi_block - 1]);
+        my_blocks = myBackground->getChildByName(blockName(sayi_block));
         landOn(figure, my_blocks);
         pushOutOf(figure, my_blocks);
     }

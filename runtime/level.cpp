@@ -9,9 +9,9 @@
 namespace commando {
 namespace {
 
-std::vector<std::string> numbered(const std::string& prefix, int count) {
-    std::vector<std::string> names;
-    for (int n = 1; n <= count; ++n) names.push_back(prefix + std::to_string(n));
+std::vector<pf::Name> numbered(const std::string& prefix, int count) {
+    std::vector<pf::Name> names;
+    for (int n = 1; n <= count; ++n) names.emplace_back(prefix + std::to_string(n));
     return names;
 }
 

@@ -225,6 +225,10 @@ class Level : public pf::Clip, public Arena {
     // What a level adds to the script's trace line, besides the steps: its own flags.
     virtual void traceScript(nlohmann::json& script) const;
 
+    // The obstacles' names, numbered from 1, made once.
+    const pf::Name& barrelName(int n) const { return barrelNames_[n - 1]; }
+    const pf::Name& blockName(int n) const { return blockNames_[n - 1]; }
+
   protected:
     template <class L>
     friend pf::DisplayObject* makeLevel();
@@ -261,8 +265,8 @@ class Level : public pf::Clip, public Arena {
     // Names this level's device listeners and tracer apart from any other level's.
     const std::string ownKey_;
     // Built once: the obstacles are looked up by these names every pass.
-    std::vector<std::string> barrelNames_;
-    std::vector<std::string> blockNames_;
+    std::vector<pf::Name> barrelNames_;
+    std::vector<pf::Name> blockNames_;
     // Held weakly: a prop taken off the world may go.
     std::vector<std::weak_ptr<Prop>> props_;
     // Last, so that it goes first: it reads the fields above.

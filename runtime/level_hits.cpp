@@ -2,7 +2,6 @@
 // it, in a fixed order of tests.
 #include <algorithm>
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "actors/bomba_mc.h"
@@ -19,10 +18,6 @@ namespace {
 constexpr int kBulletRange = 20;
 // A bomb explodes where it lies after this many frames.
 constexpr int kBombRange = 30;
-std::string numbered(const char* prefix, int n) {
-    return prefix + std::to_string(n);
-}
-
 bool held(const Level& level) {
     return level.my_bullets != nullptr;
 }
@@ -31,26 +26,25 @@ bool overlaps(const pf::DisplayObject& a, const pf::DisplayObject* b) {
     return b && a.hitTestObject(*b);
 }
 
-// The loop over the obstacles named `prefix` plus 1 to `count`. Only those in `near` can take
-// the bullet, so only they are visited; the loop ends where the full one does, past the last
-// and holding it.
-void eachNear(Level& level, const std::vector<int>& near, const char* prefix, int count,
-              int& cursor, pf::DisplayObject*& current,
-              const std::function<void(pf::DisplayObject*)>& test) {
+// The loop over the obstacles numbered 1 to `count`. Only those in `near` can take the bullet,
+// so only they are visited; the loop ends where the full one does, past the last and holding
+// it.
+void eachNear(Level& level, const std::vector<int>& near, ObstacleName name, int count, int& cursor,
+              pf::DisplayObject*& current, const std::function<void(pf::DisplayObject*)>& test) {
     for (const int n : near) {
         if (!held(level)) break;
         cursor = n;
-        current = level.myBackground->getChildByName(numbered(prefix, cursor));
+        current = level.myBackground->getChildByName((level.*name)(cursor));
         test(current);
     }
-    if (count >= 1) current = level.myBackground->getChildByName(numbered(prefix, count));
+    if (count >= 1) current = level.myBackground->getChildByName((level.*name)(count));
     cursor = std::max(count, 0) + 1;
 }
 
 const std::vector<int> kNone;
 
 void barrelStep(Level& level, Bullet& bullet, BulletTargets& targets) {
-    eachNear(level, held(level) ? targets.barrels() : kNone, "barrel_", level.total_barrel,
+    eachNear(level, held(level) ? targets.barrels() : kNone, &Level::barrelName, level.total_barrel,
              level.sayi_barrel, level.my_barrels, [&level, &bullet](pf::DisplayObject* barrel) {
                  if (!overlaps(bullet, barrel) || !barrel->visible()) return;
                  fillSlot(level.slots.boom, "boomMc", *level.myBackground,
@@ -62,7 +56,7 @@ void barrelStep(Level& level, Bullet& bullet, BulletTargets& targets) {
 
 // A block stops bullets whether it is drawn or not.
 void blockStep(Level& level, Bullet& bullet, BulletTargets& targets) {
-    eachNear(level, held(level) ? targets.blocks() : kNone, "block_", level.total_block,
+    eachNear(level, held(level) ? targets.blocks() : kNone, &Level::blockName, level.total_block,
              level.sayi_block, level.my_blocks, [&level, &bullet](pf::DisplayObject* block) {
                  if (overlaps(bullet, block)) consumeBullet(level);
              });

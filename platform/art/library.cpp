@@ -179,7 +179,7 @@ pf::DisplayPtr Library::makeChild(const Layer& layer) const {
             return create(layer.symbol);
         case Layer::Kind::shape: {
             auto shape = std::make_shared<pf::Shape>();
-            shape->primitives = layer.primitives;
+            shape->setPrimitives(layer.primitives);
             shape->drawn = !layer.box;
             return shape;
         }

@@ -152,8 +152,8 @@ TEST_F(Timeline, PaletteNamedShapeAndLayerPaintMeet) {
     auto clip = lib.create("blinkerMc");
     auto* eye = clip->childAs<pf::Shape>("eye");
     ASSERT_NE(eye, nullptr);
-    ASSERT_EQ(eye->primitives.size(), 1u);
-    const auto& p = eye->primitives.front();
+    ASSERT_EQ(eye->primitives().size(), 1u);
+    const auto& p = eye->primitives().front();
     EXPECT_EQ(p.kind, pf::Primitive::Kind::ellipse);
     EXPECT_TRUE(p.filled);
     EXPECT_EQ(p.fill.r, 255);  // the layer's "red" fills the named shape

@@ -19,7 +19,7 @@ std::shared_ptr<pf::Shape> square(double size, pf::Color c) {
     pf::Primitive p;
     p.w = p.h = size;
     p.fill = c;
-    s->primitives.push_back(p);
+    s->addPrimitive(p);
     return s;
 }
 
@@ -177,8 +177,10 @@ TEST_F(RenderWalkTest, ChangedPrimitivesAreRedrawnNotServedFromTheCache) {
     RecordingCanvas first, second;
     r.draw(*s, {}, first, false);
     EXPECT_EQ(r.cachedShapes(), 1u);
-    s->primitives[0].w = 30;
-    s->primitives[0].fill = kGreen;
+    auto changed = s->primitives();
+    changed[0].w = 30;
+    changed[0].fill = kGreen;
+    s->setPrimitives(changed);
     r.draw(*s, {}, second, false);
     const auto v = second.allVertices();
     EXPECT_EQ(boundsOf(v).right, 30);
@@ -193,12 +195,12 @@ TEST_F(RenderWalkTest, FringeFadesOutOnePixelBeyondSlantedEdges) {
     diamond.kind = pf::Primitive::Kind::polygon;
     diamond.points = {{5, 0}, {10, 5}, {5, 10}, {0, 5}};
     diamond.fill = kRed;
-    s->primitives.push_back(diamond);
+    s->addPrimitive(diamond);
     pf::Primitive top;
     top.x = top.y = 4;
     top.w = top.h = 2;
     top.fill = kBlue;
-    s->primitives.push_back(top);
+    s->addPrimitive(top);
     auto parent = std::make_shared<pf::Container>();
     parent->setScaleX(3);
     parent->setScaleY(3);

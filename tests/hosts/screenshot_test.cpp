@@ -96,7 +96,7 @@ TEST_F(ScreenshotTest, EdgesBlendAndEveryPixelIsOpaque) {
     p.y = 100;
     p.w = p.h = 200;
     p.fill = {250, 250, 250, 255};
-    disc->primitives.push_back(p);
+    disc->addPrimitive(p);
     stage().addChild(disc);
     ASSERT_TRUE(pf::saveScreenshot(*app, path("edges.png")));
     PngPixels png(path("edges.png"));

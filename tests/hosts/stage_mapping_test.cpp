@@ -48,7 +48,7 @@ class InputLandingTest : public AppTest {
         pf::Primitive p;
         p.w = 1600;
         p.h = 900;
-        target->primitives.push_back(p);
+        target->addPrimitive(p);
         stage().addChild(target);
         for (const auto& type : {pf::ev::mouseDown, pf::ev::mouseUp, pf::ev::mouseOver, pf::ev::tap,
                                  pf::ev::keyDown}) {

@@ -36,7 +36,11 @@ int runGame(const pf::WindowOptions& opts, long exitAtFrame) {
     auto square = rect(600, 250, 400, 400, kBefore);
     app.stage().addChild(square);
     square->onFrame("paint", [&app, s = square.get(), exitAtFrame] {
-        if (app.frame() >= 3) s->primitives[0].fill = kAfter;
+        if (app.frame() >= 3) {
+            auto painted = s->primitives();
+            painted[0].fill = kAfter;
+            s->setPrimitives(painted);
+        }
         if (exitAtFrame > 0 && static_cast<long>(app.frame()) >= exitAtFrame) app.device().exit();
     });
     return pf::runWindowHost(app, opts);

@@ -89,9 +89,10 @@ TEST_F(FrameLoopTest, RegisteredObjectStaysAliveUntilItsHandlerGoes) {
 
 TEST_F(FrameLoopTest, QueuedInputRunsBeforeTheFrameAndItsHandlersJoinThatFrame) {
     auto button = std::make_shared<pf::Shape>();
-    button->primitives.push_back({});
-    button->primitives.back().w = 100;
-    button->primitives.back().h = 100;
+    pf::Primitive face;
+    face.w = 100;
+    face.h = 100;
+    button->addPrimitive(face);
     stage().addChild(button);
     button->addEventListener(pf::ev::tap, "tap", [this](pf::Event&) {
         calls.push_back("tap");

@@ -170,4 +170,86 @@ TEST_F(TimelineTest, TracksPlaceChildrenPerFrameAndStillChildrenAreLeftToCode) {
     EXPECT_TRUE(moving->timelineAbsent());
 }
 
+// A script that changes other clips in the middle of the pass: the pass goes by the clips
+// on the stage when it began, in their order then, each doing what it has to at its turn.
+TEST_F(TimelineTest, ScriptThatChangesOtherClipsMidPassTable) {
+    struct Clips {
+        std::shared_ptr<pf::Container> host;
+        std::shared_ptr<pf::Clip> a, b, made;
+    };
+    struct Case {
+        const char* what;
+        bool bFirst;
+        bool bStopped;
+        std::function<void(Clips&)> act;  // a's script on its frame 3, in the second frame
+        // b's frame and the runs of its frame-3 script after that frame, and after the next.
+        std::vector<int> seen;
+    };
+    const std::vector<Case> cases = {
+        {"a stopped clip started after the script's own plays now",
+         false,
+         true,
+         [](Clips& k) { k.b->play(); },
+         {2, 0, 3, 1}},
+        {"a stopped clip started before it waits a frame",
+         true,
+         true,
+         [](Clips& k) { k.b->play(); },
+         {1, 0, 2, 0}},
+        {"a clip taken off misses its step",
+         false,
+         false,
+         [](Clips& k) { k.host->removeChild(k.b.get()); },
+         {2, 0, 2, 0}},
+        {"a clip moved in front still steps in the old order",
+         false,
+         false,
+         [](Clips& k) { k.host->setChildIndex(k.b.get(), 0); },
+         {3, 1, 1, 1}},
+        {"a clip taken off and put back steps",
+         false,
+         false,
+         [](Clips& k) {
+             k.host->removeChild(k.b.get());
+             k.host->addChild(k.b);
+         },
+         {3, 1, 1, 1}},
+        {"a goto on a stopped clip runs its script in the next script phase",
+         false,
+         true,
+         [](Clips& k) { k.b->gotoAndStop(3); },
+         {3, 0, 3, 1}},
+        {"a clip put on the stage waits for the next frame",
+         false,
+         false,
+         [](Clips& k) {
+             k.made = clipOf(3);
+             k.host->addChild(k.made);
+         },
+         {3, 1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        Clips k{std::make_shared<pf::Container>(), clipOf(3), clipOf(3), nullptr};
+        int bScripts = 0;
+        k.b->addFrameScript(3, [&] { ++bScripts; });
+        k.host->addChild(c.bFirst ? k.b : k.a);
+        k.host->addChild(c.bFirst ? k.a : k.b);
+        if (c.bStopped) k.b->stop();
+        k.a->addFrameScript(3, [&] { c.act(k); });
+        stage().addChild(k.host);
+        std::vector<int> seen, made;
+        for (int frame = 0; frame < 3; ++frame) {
+            app->tick();
+            if (frame == 0) continue;
+            seen.insert(seen.end(), {k.b->currentFrame(), bScripts});
+            if (k.made) made.push_back(k.made->currentFrame());
+        }
+        EXPECT_EQ(seen, c.seen) << c.what;
+        if (k.made) {
+            EXPECT_EQ(made, (std::vector<int>{1, 2})) << c.what;
+        }
+        stage().removeChildren();
+    }
+}
+
 }  // namespace

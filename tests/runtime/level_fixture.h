@@ -25,7 +25,7 @@ inline pf::ShapePtr box(const std::string& name, double x, double y, double w, d
     rect.y = 0;
     rect.w = w;
     rect.h = h;
-    shape->primitives = {rect};
+    shape->setPrimitives({rect});
     shape->setName(name);
     shape->setPosition(x, y);
     return shape;

@@ -16,7 +16,7 @@ inline std::shared_ptr<pf::Shape> rect(double x, double y, double w, double h,
     p.w = w;
     p.h = h;
     p.fill = fill;
-    s->primitives.push_back(p);
+    s->addPrimitive(p);
     return s;
 }
 
