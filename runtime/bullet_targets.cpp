@@ -1,6 +1,5 @@
 #include "runtime/bullet_targets.h"
 
-
 #include "actors/bullet.h"
 #include "runtime/level.h"
 
