@@ -1,10 +1,12 @@
 #include "actors/bomba_mc.h"
 
 #include <string>
+#include <vector>
 
 #include "actors/arena.h"
 #include "platform/art/library.h"
 #include "platform/event.h"
+#include "platform/name.h"
 
 namespace commando {
 namespace {
@@ -16,6 +18,15 @@ constexpr int kFallForce = 25;
 constexpr int kSlide = 10;
 // The record's default, for a bomb made before any level wrote its count.
 constexpr int kDefaultBlocks = 29;
+
+// "block_1", "block_2" ... made once for every bomb: a bomb looks each up every frame.
+const pf::Name& blockName(int n) {
+    static std::vector<pf::Name> names;
+    while (static_cast<int>(names.size()) < n) {
+        names.emplace_back("block_" + std::to_string(names.size() + 1));
+    }
+    return names[n - 1];
+}
 
 }  // namespace
 
@@ -54,7 +65,7 @@ void bombaMc::update() {
     }
     // Each block decides `grounded` afresh, so it ends true only on the last block tested.
     for (sayi_block = 1; sayi_block <= total_block; ++sayi_block) {
-        my_blocks = myBackground->getChildByName("block_" + std::to_string(sayi_block));
+        my_blocks = myBackground->getChildByName(blockName(sayi_block));
         if (!my_blocks) continue;
         const bool touching = hitTestObject(*my_blocks);
         if (touching && my_blocks->y() > y()) {

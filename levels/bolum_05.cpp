@@ -85,7 +85,7 @@ class Bolum05 : public Level {
 
     pf::DisplayObject* block(int n) {
         sayi_block = n;
-        my_blocks = myBackground->getChildByName("block_" + std::to_string(n));
+        my_blocks = myBackground->getChildByName(blockName(n));
         return my_blocks && my_blocks->visible() ? my_blocks : nullptr;
     }
 
