@@ -65,16 +65,41 @@ int FlatWorld::bulletPass() const {
 }
 
 void FlatWorld::step() {
+    if (!indexed_) {
+        std::vector<FlatBox> all = barrels;
+        all.insert(all.end(), blocks.begin(), blocks.end());
+        obstacles_ = indexOf(all);
+        indexed_ = true;
+    }
+    const int count = static_cast<int>(barrels.size() + blocks.size());
+    auto obstacle = [this](int n) -> const FlatBox& {
+        const int b = static_cast<int>(barrels.size());
+        return n < b ? barrels[n] : blocks[n - b];
+    };
+    std::vector<int> found;
     for (FlatFigure& f : figures) {
         f.y += f.gravity;
         f.gravity = f.grounded ? 0 : f.gravity + 1;
-        for (const FlatBox& b : barrels) {
-            landOn(f, b);
-            pushOutOf(f, b);
+        int tested = -1;
+        for (bool moved = true; moved;) {
+            moved = false;
+            pf::Rect box = rect(f.at(f.body));
+            box.add(rect(f.at(f.feet)));
+            obstacles_.overlapping(box, found);
+            for (const int n : found) {
+                if (n <= tested) continue;
+                if (n >= count - 1) break;
+                const double x = f.x, y = f.y;
+                landOn(f, obstacle(n));
+                pushOutOf(f, obstacle(n));
+                tested = n;
+                moved = x != f.x || y != f.y;
+                if (moved) break;
+            }
         }
-        for (const FlatBox& b : blocks) {
-            landOn(f, b);
-            pushOutOf(f, b);
+        if (count > 0) {
+            landOn(f, obstacle(count - 1));
+            pushOutOf(f, obstacle(count - 1));
         }
     }
 }

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "runtime/box_index.h"
+
 namespace bench_support {
 
 struct FlatBox {
@@ -35,10 +37,17 @@ struct FlatWorld {
     std::vector<FlatBox> barrels, blocks;
     std::vector<FlatFigure> figures;
     std::vector<FlatBullet> bullets;
+    // Each figure against only the obstacles its boxes overlap, asked again after it moves,
+    // and against the last one, which leaves `grounded`, as the real pass does.
     void step();
     // The bullet pass's tests in its order, each bullet against only what its box overlaps;
     // counts the bullets a test would take and leaves them all in flight.
     int bulletPass() const;
+
+  private:
+    // The barrels then the blocks, built at the first step: nothing moves them.
+    commando::BoxIndex obstacles_;
+    bool indexed_ = false;
 };
 
 }  // namespace bench_support

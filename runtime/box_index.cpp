@@ -41,7 +41,7 @@ void BoxIndex::assign(std::vector<pf::Rect> boxes) {
     first_.assign(buckets + 1, 0);
     for (const pf::Rect& r : boxes_) {
         if (r.empty()) continue;
-        for (int b = bucketOf(r.left); b <= bucketOf(r.right); ++b) ++first_[b + 1];
+        for (int b = bucketOf(r.left), to = bucketOf(r.right); b <= to; ++b) ++first_[b + 1];
     }
     for (int b = 0; b < buckets; ++b) first_[b + 1] += first_[b];
     members_.assign(first_.back(), 0);
@@ -49,17 +49,9 @@ void BoxIndex::assign(std::vector<pf::Rect> boxes) {
     for (int n = 0; n < static_cast<int>(boxes_.size()); ++n) {
         const pf::Rect& r = boxes_[n];
         if (r.empty()) continue;
-        for (int b = bucketOf(r.left); b <= bucketOf(r.right); ++b) members_[next[b]++] = n;
+        for (int b = bucketOf(r.left), to = bucketOf(r.right); b <= to; ++b)
+            members_[next[b]++] = n;
     }
-}
-
-// Rises with x, so two boxes that overlap share at least one bucket.
-int BoxIndex::bucketOf(double x) const {
-    const double t = (x - origin_) / width_;
-    const int last = static_cast<int>(first_.size()) - 2;
-    if (!(t > 0)) return 0;
-    if (t >= last) return last;
-    return static_cast<int>(t);
 }
 
 void BoxIndex::overlapping(const pf::Rect& box, std::vector<int>& found) const {

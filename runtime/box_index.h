@@ -16,7 +16,14 @@ class BoxIndex {
     void overlapping(const pf::Rect& box, std::vector<int>& found) const;
 
   private:
-    int bucketOf(double x) const;
+    // Rises with x, so two boxes that overlap share at least one bucket.
+    int bucketOf(double x) const {
+        const double t = (x - origin_) / width_;
+        const int last = static_cast<int>(first_.size()) - 2;
+        if (!(t > 0)) return 0;
+        if (t >= last) return last;
+        return static_cast<int>(t);
+    }
 
     std::vector<pf::Rect> boxes_;
     // Bucket b holds the numbers first_[b] to first_[b + 1] - 1 of `members_`, ascending.

@@ -1,5 +1,7 @@
 // physics: one figure's pass of the world step; loseControl: the commando's death as the
 // lost outcome.
+#include <algorithm>
+
 #include "runtime/explosion.h"
 #include "runtime/level.h"
 
@@ -41,17 +43,8 @@ void Level::physics(Figure& figure) {
         ++figure.gravity;
     }
 
-    for (sayi_barrel = 1; sayi_barrel <= total_barrel; ++sayi_barrel) {
-        my_barrels = myBackground->getChildByName(barrelName(sayi_barrel));
-        landOn(figure, solidBarrel(my_barrels));
-        pushOutOf(figure, solidBarrel(my_barrels));
-    }
-    // Blocks come last, so only the last block can leave `grounded` true.
-    for (sayi_block = 1; sayi_block <= total_block; ++sayi_block) {
-        my_blocks = myBackground->getChildByName(blockName(sayi_block));
-        landOn(figure, my_blocks);
-        pushOutOf(figure, my_blocks);
-    }
+    if (!stepping_) obstacles_.forget();
+    meetObstacles(figure);
 
     forEachProp([this, &figure](Prop& prop) { prop.meetFigure(*this, figure); });
 
@@ -70,6 +63,48 @@ void Level::physics(Figure& figure) {
 
     followAndFall(figure);
     forEachProp([this, &figure](Prop& prop) { prop.afterFigure(*this, figure); });
+}
+
+// Only an obstacle the figure overlaps can land or push it, and every other test just clears
+// `grounded`, so the full loop's outcome comes from the near ones in order and the last one
+// (whose test leaves `grounded`). A landing or a push moves the figure: what is near is asked
+// again for the rest.
+void Level::meetObstacles(Figure& figure) {
+    const int barrels = std::max(total_barrel, 0);
+    const int last = barrels + std::max(total_block, 0) - 1;
+    int tested = -1;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const int n : obstacles_.near(figure)) {
+            if (n <= tested) continue;
+            if (n >= last) break;
+            const double x = figure.x(), y = figure.y();
+            testObstacle(figure, n);
+            tested = n;
+            moved = !pf::sameBits(x, figure.x()) || !pf::sameBits(y, figure.y());
+            if (moved) break;
+        }
+    }
+    if (last >= 0) testObstacle(figure, last);
+    // The cursors end where the full loops leave them.
+    if (total_barrel >= 1) my_barrels = myBackground->getChildByName(barrelName(total_barrel));
+    sayi_barrel = barrels + 1;
+    if (total_block >= 1) my_blocks = myBackground->getChildByName(blockName(total_block));
+    sayi_block = std::max(total_block, 0) + 1;
+}
+
+void Level::testObstacle(Figure& figure, int n) {
+    const int barrels = std::max(total_barrel, 0);
+    if (n < barrels) {
+        const pf::DisplayObject* barrel =
+            solidBarrel(myBackground->getChildByName(barrelName(n + 1)));
+        landOn(figure, barrel);
+        pushOutOf(figure, barrel);
+    } else {
+        const pf::DisplayObject* block = myBackground->getChildByName(blockName(n - barrels + 1));
+        landOn(figure, block);
+        pushOutOf(figure, block);
+    }
 }
 
 void Level::landOn(Figure& figure, const pf::DisplayObject* obstacle) {

@@ -11,7 +11,10 @@ void Gate::configure(const pf::art::MapObject& object) {
 
 void Gate::open(Level& level) {
     play();
-    if (auto* block = level.myBackground->getChildByName(block_)) block->setY(block->y() - lift_);
+    if (auto* block = level.myBackground->getChildByName(block_)) {
+        block->setY(block->y() - lift_);
+        level.obstacleMoved();
+    }
     if (level.sounds.gateSound) level.sounds.gateSound->play();
 }
 

@@ -25,6 +25,7 @@
 #include "runtime/control_state.h"
 #include "runtime/effect_classes.h"
 #include "runtime/effect_slot.h"
+#include "runtime/figure_obstacles.h"
 #include "runtime/level_config.h"
 #include "runtime/level_sounds.h"
 #include "runtime/prop.h"
@@ -137,6 +138,8 @@ class Level : public pf::Clip, public Arena {
     // One figure's pass: legs, fall, barrels, blocks, blast, removal.
     void physics(Figure& figure);
     void loseControl(Figure& hero);
+    // Something moved a barrel or a block: the figures' passes measure them again.
+    void obstacleMoved() { obstacles_.forget(); }
 
     // --- Spawns and props.
     // Made without arguments, held at once as the latest of its kind, added on top of
@@ -257,6 +260,10 @@ class Level : public pf::Clip, public Arena {
     void setCommandoFlags();
     void showHintFrames();
     void clampCommando();
+    // The barrels then the blocks against the figure, only those it may meet tested.
+    void meetObstacles(Figure& figure);
+    // Barrel or block `n` as FigureObstacles numbers them, as the full loop tests it.
+    void testObstacle(Figure& figure, int n);
     void landOn(Figure& figure, const pf::DisplayObject* obstacle);
     void pushOutOf(Figure& figure, const pf::DisplayObject* obstacle);
     bool present(Kind kind, const Figure& figure) const;
@@ -267,6 +274,9 @@ class Level : public pf::Clip, public Arena {
     // Built once: the obstacles are looked up by these names every pass.
     std::vector<pf::Name> barrelNames_;
     std::vector<pf::Name> blockNames_;
+    // Measured afresh for each world step, and for each pass outside one.
+    FigureObstacles obstacles_{*this};
+    bool stepping_ = false;
     // Held weakly: a prop taken off the world may go.
     std::vector<std::weak_ptr<Prop>> props_;
     // Last, so that it goes first: it reads the fields above.

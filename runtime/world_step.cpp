@@ -27,6 +27,9 @@ void Level::stepWorld() {
 
     clampCommando();
 
+    // The obstacles are measured once for all the figures' passes.
+    obstacles_.forget();
+    stepping_ = true;
     // By index, counting afresh each time: the figure behind one that leaves moves into its
     // place and waits for the next frame.
     for (insSay = 0; insSay < insContainer->numChildren(); ++insSay) {
@@ -34,6 +37,7 @@ void Level::stepWorld() {
         if (!ins) continue;
         physics(*ins);
     }
+    stepping_ = false;
 }
 
 bool Level::present(Kind kind, const Figure& figure) const {
