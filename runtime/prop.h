@@ -24,7 +24,8 @@ class Prop : public pf::Clip {
     // The bullet pass's bullet, after its range test and before the barrels: the prop may
     // take it (consumeBullet).
     virtual void takeBullet(Level& level, Bullet& bullet);
-    // A figure's pass, after the barrels and blocks and before the blast.
+    // A figure's pass, after the barrels and blocks and before the blast. Moving a barrel or
+    // a block here (or in the other two) needs level.obstacleMoved().
     virtual void meetFigure(Level& level, Figure& figure);
     // A figure's pass, once it is over.
     virtual void afterFigure(Level& level, Figure& figure);
