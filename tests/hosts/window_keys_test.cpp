@@ -80,6 +80,52 @@ TEST_F(WindowKeys, WalksRightWhileFiringAndJumps) {
               "let go: done\n");
 }
 
+// Up alone aims up without turning him, facing right as the level starts and facing left
+// once Left has turned him.
+std::string aimUp(pf::App& app) {
+    nlohmann::json out;
+    app.trace(out);
+    const auto& controls = out["controls"];
+    return std::string("facing ") + (controls["facing"].get<double>() < 0 ? "left" : "right") +
+           ", aiming " + (controls["rifleRotation"].get<double>() < -25 ? "up" : "elsewhere");
+}
+
+std::vector<WindowStep> aimSteps(LevelInWindow& run) {
+    pf::App& app = *run.app;
+    SDL_Window* w = run.window;
+    auto noteAim = [&run, &app] { run.note(aimUp(app)); };
+    return {
+        {"hold Up", [w] { pushKey(w, SDLK_UP, true); }, nullptr, 10},
+        {"held", noteAim, nullptr},
+        {"turn left",
+         [w] {
+             pushKey(w, SDLK_UP, false);
+             pushKey(w, SDLK_LEFT, true);
+         },
+         nullptr, 3},
+        {"hold W",
+         [w] {
+             pushKey(w, SDLK_LEFT, false);
+             pushKey(w, SDLK_w, true);
+         },
+         nullptr, 10},
+        {"held", noteAim, nullptr},
+        {"let go", [w] { pushKey(w, SDLK_w, false); }, nullptr, 2},
+    };
+}
+
+TEST_F(WindowKeys, UpAloneAimsUpAndKeepsTheFacing) {
+    EXPECT_EQ(play(aimSteps),
+              "hold Up: done\n"
+              "facing right, aiming up\n"
+              "held: done\n"
+              "turn left: done\n"
+              "hold W: done\n"
+              "facing left, aiming up\n"
+              "held: done\n"
+              "let go: done\n");
+}
+
 std::string sizeOf(SDL_Window* w) {
     int width = 0, height = 0;
     SDL_GetWindowSize(w, &width, &height);
@@ -120,13 +166,12 @@ std::vector<WindowStep> fullscreenSteps(LevelInWindow& run, Sample& start) {
                       std::to_string(static_cast<int>(p.y)));
          },
          nullptr},
-        // With no window manager on the server nothing gives the window its old size back.
         {"Alt+Enter",
          [w] {
              pushKey(w, SDLK_RETURN, true, KMOD_LALT);
              pushKey(w, SDLK_RETURN, false, KMOD_LALT);
          },
-         [w] { return (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0; }, 5},
+         [w] { return sizeOf(w) == "1280x720"; }, 5},
         {"windowed",
          [&run, &app, &start] {
              run.note(std::string("shots: ") +
