@@ -12,6 +12,7 @@ using commando::Kind;
 // Above the piers; he drops onto them.
 constexpr double kPierY = 1000;
 constexpr int kStick = 0;
+constexpr int kSwingFrames = 6;
 
 class LevelTwelveScript : public ScriptTest {
   protected:
@@ -70,9 +71,28 @@ TEST_F(LevelTwelveScript, TheJoystickMovesNothingDuringTheSwingAndWorksAfterIt) 
     EXPECT_EQ(level->commando->x(), x);
     for (int i = 0; i < 20 && !level->controls.joyAllow; ++i) ticks(1);
     ASSERT_TRUE(level->controls.joyAllow);
-    // Swung back: he stands at the scroll anchor.
+    // Swung back: the next world step finds him at the scroll anchor.
+    ticks(1);
     EXPECT_NEAR(level->controls.commandoPoint.x, 550, 1);
-    ticks(3);
+    ticks(2);
+    EXPECT_GT(level->commando->x(), x);
+}
+
+// The swing lasts 0.2 s, six frames: the stick is locked through the fifth, free when the
+// sixth ends, and a held stick walks him in the seventh.
+TEST_F(LevelTwelveScript, TheStickIsFreedInTheFrameTheSwingEnds) {
+    putCommando(2200, kPierY);
+    ticks(20);
+    killEnemies();
+    ASSERT_NE(untilFired("ADDpos.pos"), 0u);
+    holdRight();
+    const double x = level->commando->x();
+    ticks(kSwingFrames - 1);
+    EXPECT_FALSE(level->controls.joyAllow);
+    ticks(1);
+    EXPECT_TRUE(level->controls.joyAllow);
+    EXPECT_EQ(level->commando->x(), x);
+    ticks(1);
     EXPECT_GT(level->commando->x(), x);
 }
 
