@@ -60,27 +60,9 @@ TEST_F(LevelTwelveScript, TheArenaHoldsAt2300UntilTheStartSetIsDeadThenWidensAsT
     EXPECT_TRUE(live("story_0"));
 }
 
-TEST_F(LevelTwelveScript, TheJoystickMovesNothingDuringTheSwingAndWorksAfterIt) {
-    putCommando(2200, kPierY);
-    ticks(20);
-    killEnemies();
-    ASSERT_NE(untilFired("ADDpos.pos"), 0u);
-    holdRight();
-    const double x = level->commando->x();
-    ticks(3);
-    EXPECT_EQ(level->commando->x(), x);
-    for (int i = 0; i < 20 && !level->controls.joyAllow; ++i) ticks(1);
-    ASSERT_TRUE(level->controls.joyAllow);
-    // Swung back: the next world step finds him at the scroll anchor.
-    ticks(1);
-    EXPECT_NEAR(level->controls.commandoPoint.x, 550, 1);
-    ticks(2);
-    EXPECT_GT(level->commando->x(), x);
-}
-
-// The swing lasts 0.2 s, six frames: the stick is locked through the fifth, free when the
-// sixth ends, and a held stick walks him in the seventh.
-TEST_F(LevelTwelveScript, TheStickIsFreedInTheFrameTheSwingEnds) {
+// The swing lasts 0.2 s, six frames: a held stick moves nothing through them, is free when
+// the sixth ends, and walks him from the seventh on.
+TEST_F(LevelTwelveScript, TheJoystickMovesNothingDuringTheSwingAndIsFreeInTheFrameItEnds) {
     putCommando(2200, kPierY);
     ticks(20);
     killEnemies();
@@ -92,7 +74,9 @@ TEST_F(LevelTwelveScript, TheStickIsFreedInTheFrameTheSwingEnds) {
     ticks(1);
     EXPECT_TRUE(level->controls.joyAllow);
     EXPECT_EQ(level->commando->x(), x);
+    // Swung back: the next world step finds him at the scroll anchor, and he walks on.
     ticks(1);
+    EXPECT_NEAR(level->controls.commandoPoint.x, 550, 1);
     EXPECT_GT(level->commando->x(), x);
 }
 
