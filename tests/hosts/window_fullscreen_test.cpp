@@ -37,24 +37,31 @@ std::string size(int w, int h) {
     return std::to_string(w) + "x" + std::to_string(h);
 }
 
-// The picture's size against the window's own on the X server.
-std::string fill(SDL_Window* w) {
-    int pw = 0, ph = 0;
-    SDL_GetRendererOutputSize(SDL_GetRenderer(w), &pw, &ph);
+// The window's own size on the X server.
+std::string xSize(SDL_Window* w) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     SDL_GetWindowWMInfo(w, &info);
     XWindowAttributes a{};
     XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &a);
-    return "picture " + size(pw, ph) + " in a window of " + size(a.width, a.height);
+    return size(a.width, a.height);
+}
+
+// The picture's size against the window's.
+std::string fill(SDL_Window* w) {
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(SDL_GetRenderer(w), &pw, &ph);
+    return "picture " + size(pw, ph) + " in a window of " + xSize(w);
 }
 
 std::vector<WindowStep> twice(LevelInWindow& run) {
     SDL_Window* w = run.window;
     auto note = [&run, w] { run.note(fill(w)); };
     return {
-        {"start", note, nullptr}, {"F11", [w] { pushF11(w); }, nullptr, 20},
-        {"once", note, nullptr},  {"F11 again", [w] { pushF11(w); }, nullptr, 20},
+        {"start", note, nullptr},
+        {"F11", [w] { pushF11(w); }, [w] { return xSize(w) == "1920x1080"; }, 10},
+        {"once", note, nullptr},
+        {"F11 again", [w] { pushF11(w); }, [w] { return xSize(w) == "1280x720"; }, 10},
         {"twice", note, nullptr},
     };
 }

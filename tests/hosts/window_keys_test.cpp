@@ -82,34 +82,40 @@ TEST_F(WindowKeys, WalksRightWhileFiringAndJumps) {
 
 // Up alone aims up without turning him, facing right as the level starts and facing left
 // once Left has turned him.
-std::string aimUp(pf::App& app) {
+nlohmann::json controls(pf::App& app) {
     nlohmann::json out;
     app.trace(out);
-    const auto& controls = out["controls"];
-    return std::string("facing ") + (controls["facing"].get<double>() < 0 ? "left" : "right") +
-           ", aiming " + (controls["rifleRotation"].get<double>() < -25 ? "up" : "elsewhere");
+    return out["controls"];
+}
+
+bool aimingUp(pf::App& app) {
+    return controls(app)["rifleRotation"].get<double>() < -25;
+}
+
+std::string facing(pf::App& app) {
+    return controls(app)["facing"].get<double>() < 0 ? "left" : "right";
 }
 
 std::vector<WindowStep> aimSteps(LevelInWindow& run) {
     pf::App& app = *run.app;
     SDL_Window* w = run.window;
-    auto noteAim = [&run, &app] { run.note(aimUp(app)); };
+    auto noteFacing = [&run, &app] { run.note("facing " + facing(app)); };
     return {
-        {"hold Up", [w] { pushKey(w, SDLK_UP, true); }, nullptr, 10},
-        {"held", noteAim, nullptr},
+        {"hold Up", [w] { pushKey(w, SDLK_UP, true); }, [&app] { return aimingUp(app); }, 5},
+        {"aiming up", noteFacing, nullptr},
         {"turn left",
          [w] {
              pushKey(w, SDLK_UP, false);
              pushKey(w, SDLK_LEFT, true);
          },
-         nullptr, 3},
+         [&app] { return facing(app) == "left"; }},
         {"hold W",
          [w] {
              pushKey(w, SDLK_LEFT, false);
              pushKey(w, SDLK_w, true);
          },
-         nullptr, 10},
-        {"held", noteAim, nullptr},
+         [&app] { return aimingUp(app); }, 5},
+        {"aiming up", noteFacing, nullptr},
         {"let go", [w] { pushKey(w, SDLK_w, false); }, nullptr, 2},
     };
 }
@@ -117,12 +123,12 @@ std::vector<WindowStep> aimSteps(LevelInWindow& run) {
 TEST_F(WindowKeys, UpAloneAimsUpAndKeepsTheFacing) {
     EXPECT_EQ(play(aimSteps),
               "hold Up: done\n"
-              "facing right, aiming up\n"
-              "held: done\n"
+              "facing right\n"
+              "aiming up: done\n"
               "turn left: done\n"
               "hold W: done\n"
-              "facing left, aiming up\n"
-              "held: done\n"
+              "facing left\n"
+              "aiming up: done\n"
               "let go: done\n");
 }
 
