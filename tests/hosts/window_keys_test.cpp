@@ -164,7 +164,8 @@ std::vector<WindowStep> fullscreenSteps(LevelInWindow& run, Sample& start) {
              move.motion.y = 270;
              SDL_PushEvent(&move);
          },
-         nullptr, 2},
+         // Wherever it maps, the pointer leaves the middle where nothing had moved it.
+         [&app] { return app.pointer().x != 800 || app.pointer().y != 450; }},
         {"the pointer maps over the screen",
          [&run, &app] {
              const pf::Point p = app.pointer();
