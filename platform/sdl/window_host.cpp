@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -72,9 +73,13 @@ int runLoop(App& app, const WindowOptions& opts, SDL_Window* window, SDL_Rendere
         if (redraw || !running) {
             drawFrame(app, renderer, canvas, scene);
             // Read before presenting: after a present the back buffer's content is undefined.
-            if (!running && !opts.screenshotPath.empty() &&
-                !saveRendererPng(renderer, opts.screenshotPath))
-                result = 2;
+            if (!running && !opts.screenshotPath.empty()) {
+                if (auto fault = saveRendererPng(renderer, opts.screenshotPath); !fault.empty()) {
+                    std::fprintf(stderr, "commando: could not write %s: %s\n",
+                                 opts.screenshotPath.c_str(), fault.c_str());
+                    result = 2;
+                }
+            }
             SDL_RenderPresent(renderer);
             canvas.endFrame();
             redraw = false;
