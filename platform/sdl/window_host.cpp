@@ -138,3 +138,24 @@ int runWindowHost(App& app, const WindowOptions& opts) {
 }
 
 }  // namespace pf
+
+// In the sanitized build: SDL's window drivers start the system's D-Bus library, which keeps
+// allocations it never frees until the process ends. The leak check passes over those, and
+// only those: a leak of the game's own code in a window run still fails it. Defined here, so
+// that every program that can open a window carries it.
+#if defined(__SANITIZE_ADDRESS__)
+#define COMMANDO_LEAKS_CHECKED
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define COMMANDO_LEAKS_CHECKED
+#endif
+#endif
+#ifdef COMMANDO_LEAKS_CHECKED
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+// Told only when a leak is found: a clean run says nothing of what it passed over.
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
