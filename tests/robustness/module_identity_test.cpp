@@ -77,8 +77,17 @@ class ModuleIdentity : public ::testing::Test {
         EXPECT_EQ(outcome.errors[0].find('\n'), std::string::npos) << outcome.errors[0];
     }
 
+    // Level 1's own file copied into the folder, loaded and played a second.
+    void playCopyOfLevelOne() {
+        robust::writeBytes(levelOne, levelOneBytes);
+        ASSERT_TRUE(load("bolum_01").completed);
+        ticks(30);
+    }
+
     testing_support::ScratchFolder folder{"module-identity"};
     fs::path modules = folder.path() / "modules";
+    const fs::path levelOne = modules / "bolum_01.so";
+    const std::string levelOneBytes = robust::readBytes(kBuilt / "bolum_01.so").value();
     std::unique_ptr<pf::App> app;
     pf::LoaderPtr loader;
 };
@@ -103,29 +112,21 @@ TEST_F(ModuleIdentity, ACopyOfALevelUnderTheEndlessName) {
 // The level written over while it plays plays on, and its file is not opened again; the
 // process ends without a fault in the module's own unloading at exit.
 TEST_F(ModuleIdentity, AFileWrittenOverInPlaceIsNotOpenedAgain) {
-    const auto bytes = robust::readBytes(kBuilt / "bolum_01.so").value();
-    const auto file = modules / "bolum_01.so";
-    robust::writeBytes(file, bytes);
-    ASSERT_TRUE(load("bolum_01").completed);
-    ticks(30);
+    ASSERT_NO_FATAL_FAILURE(playCopyOfLevelOne());
     // As cp does it: the same file, cut to nothing and written again with the same bytes.
-    robust::writeBytes(file, bytes);
+    robust::writeBytes(levelOne, levelOneBytes);
     ticks(60);
     loader->unload();
     ticks(3);
-    expectRefused(load("bolum_01"), file, "written over since the game loaded it");
+    expectRefused(load("bolum_01"), levelOne, "written over since the game loaded it");
     ticks(30);
-    expectRefused(load("bolum_01"), file, "written over since the game loaded it");
+    expectRefused(load("bolum_01"), levelOne, "written over since the game loaded it");
 }
 
 TEST_F(ModuleIdentity, AFileReplacedByARenameStillPlaysTheOneMapped) {
-    const auto bytes = robust::readBytes(kBuilt / "bolum_01.so").value();
-    const auto file = modules / "bolum_01.so";
-    robust::writeBytes(file, bytes);
-    ASSERT_TRUE(load("bolum_01").completed);
-    ticks(30);
-    robust::writeBytes(modules / "bolum_01.so.new", bytes);
-    fs::rename(modules / "bolum_01.so.new", file);
+    ASSERT_NO_FATAL_FAILURE(playCopyOfLevelOne());
+    robust::writeBytes(modules / "bolum_01.so.new", levelOneBytes);
+    fs::rename(modules / "bolum_01.so.new", levelOne);
     const Outcome again = load("bolum_01");
     EXPECT_TRUE(again.completed);
     EXPECT_TRUE(again.errors.empty()) << again.errors.front();
