@@ -100,12 +100,13 @@ int headless(pf::App& app, const commando::CommandLine& cl) {
     pf::HeadlessRun run;
     run.frames = cl.frames;
     if (!cl.inputFile.empty()) {
-        std::ifstream in(cl.inputFile);
-        // A folder opens as a stream that reads as empty; a device or a pipe may never end.
+        // A folder opens as a stream that reads as empty; a device or a pipe may never end,
+        // and a pipe may not even open.
         std::error_code ec;
         if (!std::filesystem::is_regular_file(cl.inputFile, ec))
             throw OptionFileError("cannot read input file " + cl.inputFile +
                                   ": not a regular file");
+        std::ifstream in(cl.inputFile);
         if (!in) throw OptionFileError("cannot read input file " + cl.inputFile);
         try {
             run.input = pf::parseScriptInput(in, cl.inputFile);

@@ -2,6 +2,7 @@
 // (empty numbers, a folder for a file, touch ids that are no number, a screenshot after the
 // last frame): each is now a clear error, naming the file and line for input files, and a
 // non-zero exit.
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -42,6 +43,7 @@ TEST_P(HostileOptions, EndInAClearErrorAndANonZeroExit) {
     const Invocation& run = GetParam();
     const auto input = folder.path() / "in.txt";
     robust::writeBytes(input, run.input);
+    ASSERT_EQ(::mkfifo((folder.path() / "pipe").c_str(), 0644), 0);
     std::string args = substituted(run.args, "IN", input.string());
     args = substituted(args, "DIR", folder.path().string());
     const std::string cmd = "timeout 60 " + std::string(COMMANDO_GAME_DIR) +
@@ -91,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "in.txt:1: expected a frame number"},
         Invocation{"a device as input", "--frames 3 --input /dev/zero", "", 2,
                    "cannot read input file /dev/zero: not a regular file"},
+        Invocation{"a pipe that nobody writes as input", "--frames 3 --input DIR/pipe", "", 2,
+                   "pipe: not a regular file"},
         Invocation{"an input line without an end", "--frames 9 --input IN",
                    "5 tap 1 1\n6 " + std::string(2 << 20, 'y'), 2,
                    "in.txt:2: longer than 1000 characters"},
