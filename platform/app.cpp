@@ -23,8 +23,10 @@ namespace pf {
 namespace {
 App* g_app = nullptr;
 
+constexpr size_t kLongestModuleName = 64;
+
 bool validModuleName(const std::string& name) {
-    if (name.empty() || name.size() > 64) return false;
+    if (name.empty() || name.size() > kLongestModuleName) return false;
     return std::all_of(name.begin(), name.end(),
                        [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
@@ -288,7 +290,8 @@ void App::loadModule(ModuleLoader* loader, const std::string& name) {
     std::string refusal;
     if (!entry || !ownName) {
         refusal = "not a module of this game";
-    } else if (const std::string own(ownName, strnlen(ownName, 65)); own != name) {
+    } else if (const std::string own(ownName, strnlen(ownName, kLongestModuleName + 1));
+               own != name) {
         // A link or a copy of another module's file would play that module under this name.
         refusal = "is the module " + excerpt(own) + ", not " + name;
     }

@@ -53,7 +53,7 @@ class ModuleScope {
 using ModuleEntry = DisplayObject* (*)();
 inline constexpr const char* kModuleEntry = "commando_module_root";
 // Every module also exports its own name, as its build names it, under "commando_module_name":
-// a file that is another module's (a link, a copy) is refused before any of its code runs.
+// a file that is another module's (a link, a copy) is refused before its root is made.
 inline constexpr const char* kModuleNameSymbol = "commando_module_name";
 
 #define COMMANDO_MODULE_OWN_NAME                                                          \
