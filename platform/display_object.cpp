@@ -70,6 +70,21 @@ void DisplayObject::setRotation(double degrees) {
     local_ = Matrix::turned(turn_, x_, y_, scaleX_, scaleY_);
     transformChanged();
 }
+void DisplayObject::setPose(double px, double py, double sx, double sy, double degrees,
+                            const Matrix::Turn& turn) {
+    if (sameBits(px, x_) && sameBits(py, y_) && sameBits(sx, scaleX_) && sameBits(sy, scaleY_) &&
+        sameBits(degrees, rotation_))
+        return;
+    x_ = px;
+    y_ = py;
+    scaleX_ = sx;
+    scaleY_ = sy;
+    rotation_ = degrees;
+    turn_ = turn;
+    // The very matrix the one-at-a-time setters end with.
+    local_ = Matrix::turned(turn_, x_, y_, scaleX_, scaleY_);
+    transformChanged();
+}
 void DisplayObject::setAlpha(double v) {
     alpha_ = v;
 }

@@ -37,6 +37,10 @@ class DisplayObject : public EventTarget {
         setX(px);
         setY(py);
     }
+    // Position, scale and rotation at once, for a timeline's pose: one matrix, one change.
+    // `degrees` must be in -180 ... 180 and `turn` its Matrix::Turn::of, worked out beforehand.
+    void setPose(double px, double py, double sx, double sy, double degrees,
+                 const Matrix::Turn& turn);
 
     // Unnamed objects carry a default name ("instance12") that the game never uses.
     const std::string& name() const { return name_; }

@@ -130,6 +130,9 @@ TEST_F(KeptMeasuresTest, EveryChangeGivesWhatAFreshWalkGives) {
         t.spare = rect(1, 2, 3, 4);  // keeps its default name
         t.figure->addChild(t.spare);
         t.figure->addTrack(t.leg.get(), {{true, 0, 10}, {true, 4.5, 12, 1, 0.9, 8}, {false}});
+        // Posed past a half turn, then back to a minus-zero turn.
+        t.figure->addTrack(t.spare.get(),
+                           {{true, 1, 2}, {true, 1, 2, -1, 1, 190}, {true, 1, 2, 1, 1, -0.0}});
         t.world->addChild(t.figure);
         t.world->addChild(t.other);
         stage().addChild(t.world);
