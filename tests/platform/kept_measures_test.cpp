@@ -141,6 +141,12 @@ TEST_F(KeptMeasuresTest, EveryChangeGivesWhatAFreshWalkGives) {
     const std::vector<std::pair<const char*, std::function<void(Tree&)>>> changes = {
         {"world moved", [](Tree& t) { t.world->setX(-977.03); }},
         {"world scaled", [](Tree& t) { t.world->setScaleY(1.7); }},
+        {"world moved up", [](Tree& t) { t.world->setY(-1234.56); }},
+        {"world moved while the leg is posed",
+         [](Tree& t) {
+             t.world->setX(-5000.125);
+             t.figure->gotoAndStop(2);
+         }},
         {"figure turned", [](Tree& t) { t.figure->setRotation(-33.3); }},
         {"figure faces the other way", [](Tree& t) { t.figure->setScaleX(1); }},
         {"arm aimed", [](Tree& t) { t.arm->setRotation(190); }},
