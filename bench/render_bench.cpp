@@ -183,8 +183,9 @@ void offStageScene(benchmark::State& state) {
     pf::App app(std::move(config));
     bench_support::buildOffStageScene(app);
     pf::Renderer renderer;
-    Capture frame;
+    Capture frame, everything;
     renderer.drawStage(app, frame);
+    renderer.draw(app.stage(), app.stage().localMatrix(), everything, false);
     pf::SoftwareTarget target{1600, 900};
     for (auto _ : state) {
         target.canvas().clear(pf::kStageBackground);
@@ -203,7 +204,12 @@ void offStageScene(benchmark::State& state) {
     }
     state.counters["triangles"] = static_cast<double>(submitted);
     state.counters["onStageTriangles"] = static_cast<double>(onStage);
+    size_t drawn = 0;
+    for (const auto& call : everything.calls)
+        if (const auto* v = std::get_if<std::vector<pf::Vertex>>(&call)) drawn += v->size() / 3;
     state.counters["ratio"] = onStage ? static_cast<double>(submitted) / onStage : 0;
+    // What a walk that culls nothing hands over.
+    state.counters["unculledTriangles"] = static_cast<double>(drawn);
 }
 BENCHMARK(offStageScene)->Unit(benchmark::kMillisecond);
 
