@@ -1,8 +1,10 @@
 #include "bench/busy_scene.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
+#include "platform/clip.h"
 #include "platform/shape.h"
 #include "platform/text_field.h"
 
@@ -52,6 +54,33 @@ pf::Primitive primitive(int i) {
     return p;
 }
 
+// A figure of 3 nested parts, every part holding 5 shapes; `n` numbers the shapes.
+std::shared_ptr<pf::Clip> makeFigure(int f, int& n) {
+    auto figure = std::make_shared<pf::Clip>();
+    figure->setRotation(f * 17 - 40);
+    figure->setScaleX(f % 2 ? -1.1 : 0.9);
+    figure->setScaleY(1 + (f % 3) * 0.1);
+    pf::Container* parent = figure.get();
+    for (int level = 0; level < 3; ++level) {
+        auto part = std::make_shared<pf::Clip>();
+        part->setPosition(level * 25, level * 15);
+        part->setRotation(level * 20);
+        part->setScaleX(0.8);
+        part->setScaleY(0.8);
+        part->setAlpha(level == 2 ? 0.8 : 1);
+        for (int s = 0; s < 5; ++s) {
+            auto shape = std::make_shared<pf::Shape>();
+            shape->addPrimitive(primitive(n++));
+            shape->setPosition(s * 20 - 40, s * 12 - 24);
+            shape->setRotation(s * 30);
+            part->addChild(shape);
+        }
+        parent->addChild(part);
+        parent = part.get();
+    }
+    return figure;
+}
+
 }  // namespace
 
 void buildBusyScene(pf::App& app) {
@@ -67,29 +96,8 @@ void buildBusyScene(pf::App& app) {
     // 20 figures of 3 nested parts each, every part holding 5 shapes: 300 shapes.
     int n = 0;
     for (int f = 0; f < 20; ++f) {
-        auto figure = std::make_shared<pf::Clip>();
+        auto figure = makeFigure(f, n);
         figure->setPosition(80 + (f % 5) * 330, 120 + (f / 5) * 200);
-        figure->setRotation(f * 17 - 40);
-        figure->setScaleX(f % 2 ? -1.1 : 0.9);
-        figure->setScaleY(1 + (f % 3) * 0.1);
-        pf::Container* parent = figure.get();
-        for (int level = 0; level < 3; ++level) {
-            auto part = std::make_shared<pf::Clip>();
-            part->setPosition(level * 25, level * 15);
-            part->setRotation(level * 20);
-            part->setScaleX(0.8);
-            part->setScaleY(0.8);
-            part->setAlpha(level == 2 ? 0.8 : 1);
-            for (int s = 0; s < 5; ++s) {
-                auto shape = std::make_shared<pf::Shape>();
-                shape->addPrimitive(primitive(n++));
-                shape->setPosition(s * 20 - 40, s * 12 - 24);
-                shape->setRotation(s * 30);
-                part->addChild(shape);
-            }
-            parent->addChild(part);
-            parent = part.get();
-        }
         stage.addChild(figure);
     }
 
@@ -104,6 +112,18 @@ void buildBusyScene(pf::App& app) {
         text->setRotation(t % 4 == 3 ? -15 : 0);
         stage.addChild(text);
     }
+}
+
+void buildOffStageScene(pf::App& app) {
+    auto world = std::make_shared<pf::Container>();
+    world->setX(-3000);
+    int n = 0;
+    for (int f = 0; f < 250; ++f) {
+        auto figure = makeFigure(f, n);
+        figure->setPosition(f * 80.0, 150 + (f % 4) * 180);
+        world->addChild(figure);
+    }
+    app.stage().addChild(world);
 }
 
 }  // namespace bench_support

@@ -1,5 +1,7 @@
 #include "bench/flat_world.h"
 
+#include <algorithm>
+
 #include "runtime/box_index.h"
 
 namespace bench_support {
@@ -42,22 +44,45 @@ commando::BoxIndex indexOf(const std::vector<FlatBox>& boxes) {
 }  // namespace
 
 int FlatWorld::bulletPass() const {
-    // Measured once a pass, as the real pass measures its targets.
-    const commando::BoxIndex barrelIndex = indexOf(barrels), blockIndex = indexOf(blocks);
-    std::vector<FlatBox> bodies;
-    for (const FlatFigure& f : figures) bodies.push_back(f.at(f.body));
-    const commando::BoxIndex figureIndex = indexOf(bodies);
-    std::vector<int> found;
-    auto any = [&found](const commando::BoxIndex& index, const pf::Rect& box) {
-        index.overlapping(box, found);
-        return !found.empty();
+    // Bodies measured once a pass, as the real pass measures its targets; a cell about as
+    // wide as a figure.
+    constexpr double kCell = 128;
+    bodies_.clear();
+    double left = 0, right = 0;
+    for (const FlatFigure& f : figures) {
+        const FlatBox body = f.at(f.body);
+        left = bodies_.empty() ? body.x : std::min(left, body.x);
+        right = bodies_.empty() ? body.x + body.w : std::max(right, body.x + body.w);
+        bodies_.push_back(body);
+    }
+    const int cells = static_cast<int>((right - left) / kCell) + 1;
+    auto cellOf = [left, cells](double x) {
+        return std::clamp(static_cast<int>((x - left) / kCell), 0, cells - 1);
+    };
+    cellFirst_.assign(cells + 1, 0);
+    for (const FlatBox& body : bodies_)
+        for (int c = cellOf(body.x), to = cellOf(body.x + body.w); c <= to; ++c)
+            ++cellFirst_[c + 1];
+    for (int c = 0; c < cells; ++c) cellFirst_[c + 1] += cellFirst_[c];
+    cellMembers_.resize(cellFirst_.back());
+    cellNext_.assign(cellFirst_.begin(), cellFirst_.end() - 1);
+    for (int n = 0; n < static_cast<int>(bodies_.size()); ++n)
+        for (int c = cellOf(bodies_[n].x), to = cellOf(bodies_[n].x + bodies_[n].w); c <= to; ++c)
+            cellMembers_[cellNext_[c]++] = n;
+
+    auto anyOf = [](const std::vector<FlatBox>& boxes, const FlatBox& box) {
+        for (const FlatBox& o : boxes)
+            if (o.overlaps(box)) return true;
+        return false;
     };
     int taken = 0;
     for (const FlatBullet& b : bullets) {
-        const pf::Rect box = rect(b.box);
-        bool hit = b.range >= kBulletRange || any(barrelIndex, box) || any(blockIndex, box);
-        if (!hit && any(figureIndex, box)) {
-            for (const int n : found) hit = hit || figures[n].commando != b.mine;
+        bool hit = b.range >= kBulletRange || anyOf(barrels, b.box) || anyOf(blocks, b.box);
+        for (int c = cellOf(b.box.x), to = cellOf(b.box.x + b.box.w); !hit && c <= to; ++c) {
+            for (int m = cellFirst_[c]; !hit && m < cellFirst_[c + 1]; ++m) {
+                const int n = cellMembers_[m];
+                hit = bodies_[n].overlaps(b.box) && figures[n].commando != b.mine;
+            }
         }
         taken += hit ? 1 : 0;
     }

@@ -40,11 +40,15 @@ struct FlatWorld {
     // Each figure against only the obstacles its boxes overlap, asked again after it moves,
     // and against the last one, which leaves `grounded`, as the real pass does.
     void step();
-    // The bullet pass's tests in its order, each bullet against only what its box overlaps;
-    // counts the bullets a test would take and leaves them all in flight.
+    // The bullet pass's tests in its order, as plainly as they go: the obstacles one by one,
+    // the figures' bodies through a grid along x; counts the bullets a test would take and
+    // leaves them all in flight.
     int bulletPass() const;
 
   private:
+    // The bullet pass's bodies and their grid, kept from pass to pass so nothing is allocated.
+    mutable std::vector<FlatBox> bodies_;
+    mutable std::vector<int> cellFirst_, cellMembers_, cellNext_;
     // The barrels then the blocks, built at the first step: nothing moves them.
     commando::BoxIndex obstacles_;
     bool indexed_ = false;

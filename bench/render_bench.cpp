@@ -178,6 +178,43 @@ void BM_TreeOverDirect(benchmark::State& state) {
 }
 BENCHMARK(BM_TreeOverDirect)->Unit(benchmark::kMillisecond);
 
+// A wide world mostly off the stage: what the walk submits against what shows.
+void offStageScene(benchmark::State& state) {
+    pf::AppConfig config;
+    config.sound = std::make_unique<pf::SilentSound>(".");
+    pf::App app(std::move(config));
+    bench_support::buildOffStageScene(app);
+    pf::Renderer renderer;
+    Capture frame, everything;
+    renderer.drawStage(app, frame);
+    renderer.draw(app.stage(), app.stage().localMatrix(), everything, false);
+    pf::SoftwareTarget target{1600, 900};
+    for (auto _ : state) {
+        target.canvas().clear(pf::kStageBackground);
+        renderer.drawStage(app, target.canvas());
+        SDL_RenderFlush(target.renderer());
+    }
+    size_t submitted = 0, onStage = 0;
+    for (const auto& call : frame.calls) {
+        const auto* v = std::get_if<std::vector<pf::Vertex>>(&call);
+        for (size_t i = 0; v && i + 2 < v->size(); i += 3) {
+            pf::Rect box;
+            for (size_t k = i; k < i + 3; ++k) box.add(pf::Point{(*v)[k].x, (*v)[k].y});
+            ++submitted;
+            onStage += box.intersects(pf::Rect{0, 0, pf::kStageWidth, pf::kStageHeight});
+        }
+    }
+    state.counters["triangles"] = static_cast<double>(submitted);
+    state.counters["onStageTriangles"] = static_cast<double>(onStage);
+    size_t drawn = 0;
+    for (const auto& call : everything.calls)
+        if (const auto* v = std::get_if<std::vector<pf::Vertex>>(&call)) drawn += v->size() / 3;
+    state.counters["ratio"] = onStage ? static_cast<double>(submitted) / onStage : 0;
+    // What a walk that culls nothing hands over.
+    state.counters["unculledTriangles"] = static_cast<double>(drawn);
+}
+BENCHMARK(offStageScene)->Unit(benchmark::kMillisecond);
+
 // Filling a star of N corners, the hardest outline for ear clipping: no corner far from a
 // reflex one. The art holds at most 1000 points to a polygon; the cost grows as N².
 void BM_FillStar(benchmark::State& state) {

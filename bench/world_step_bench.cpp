@@ -1,15 +1,19 @@
 // One world step of level 1 as its map builds it (2 barrels, 23 blocks) with a crowd of
 // standing figures, so the time per step and per figure can be watched as the runtime grows;
 // the same step against its plain-struct floor (bench/flat_world.h), as a ratio; and the
-// bullet pass over the same crowd with a bullet per figure that hits nothing, against its floor.
+// bullet pass over the same crowd with a bullet per figure that hits nothing, against its floor;
+// and the allocations of a whole frame of a level once it has settled.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <new>
 
 #include "actors/bullet.h"
+#include "bench/allocation_count.h"
 #include "bench/flat_world.h"
 #include "platform/app.h"
 #include "platform/art/library.h"
@@ -176,6 +180,19 @@ void bulletPassAgainstFlat(benchmark::State& state) {
 }
 
 BENCHMARK(bulletPassAgainstFlat)->Arg(10)->Arg(100)->Arg(1000);
+
+// Whole frames of level 1 with a standing crowd, after a second to settle: allocations a frame.
+void levelFrame(benchmark::State& state) {
+    Crowd crowd(static_cast<int>(state.range(0)), 600);
+    for (int i = 0; i < 30; ++i) crowd.app.tick();
+    const long before = bench_support::allocations();
+    for (auto _ : state) crowd.app.tick();
+    const double n = static_cast<double>(state.iterations());
+    state.counters["allocationsPerFrame"] =
+        static_cast<double>(bench_support::allocations() - before) / n;
+}
+
+BENCHMARK(levelFrame)->Arg(0)->Arg(16);
 
 }  // namespace
 

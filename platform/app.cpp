@@ -196,11 +196,13 @@ void App::dropFrameEntries(const std::function<bool(const FrameEntry&)>& doomed)
 void App::deliverFrame() {
     // Handlers added during delivery wait for the next frame; handlers removed during it
     // still run now, since they were registered when it began.
-    const auto snapshot = frameEntries_;
+    auto snapshot = entryCopies_.take();
+    snapshot.assign(frameEntries_.begin(), frameEntries_.end());
     for (const auto& e : snapshot) {
         if (!e->target) continue;
         invoke(e->owner, e->fn);
     }
+    entryCopies_.giveBack(std::move(snapshot));
 }
 
 void App::addTimer(Timer* t) {
@@ -213,7 +215,8 @@ void App::removeTimer(Timer* t) {
 
 void App::fireTimers() {
     const double nowMs = now() * 1000.0;
-    const auto due = timers_;
+    auto due = timerCopies_.take();
+    due.assign(timers_.begin(), timers_.end());
     for (Timer* t : due) {
         if (std::find(timers_.begin(), timers_.end(), t) == timers_.end()) continue;
         if (!t->running_ || nowMs + 1e-6 < t->nextAt_) continue;
@@ -225,6 +228,7 @@ void App::fireTimers() {
         t->dispatchEvent(ev::timer);
         if (last) t->dispatchEvent(ev::timerComplete);
     }
+    timerCopies_.giveBack(std::move(due));
 }
 
 void App::addChannel(const ChannelPtr& c) {

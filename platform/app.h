@@ -17,6 +17,7 @@
 #include "platform/module.h"
 #include "platform/random.h"
 #include "platform/sound.h"
+#include "platform/spare_vectors.h"
 
 namespace pf {
 
@@ -150,6 +151,9 @@ class App {
     std::deque<std::function<void()>> queue_;
     std::vector<std::shared_ptr<FrameEntry>> frameEntries_;
     std::vector<Timer*> timers_;
+    // The frame's copies of the two lists above.
+    SpareVectors<std::shared_ptr<FrameEntry>> entryCopies_;
+    SpareVectors<Timer*> timerCopies_;
     std::vector<ChannelPtr> channels_;
     std::vector<std::unique_ptr<Module>> modules_;
     std::vector<std::string> acceptedNames_;

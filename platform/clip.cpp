@@ -64,17 +64,30 @@ void Clip::addTrack(DisplayObject* child, std::vector<ChildPose> poses) {
         return q.x == first.x && q.y == first.y && q.scaleX == first.scaleX &&
                q.scaleY == first.scaleY && q.rotation == first.rotation && q.alpha == first.alpha;
     });
-    Track t{child, std::move(poses), still};
+    // Poses of one rotation share a turn: a sine and cosine a keyframe, not a frame.
+    std::vector<Turning> turns;
+    turns.reserve(poses.size());
+    for (const ChildPose& p : poses) {
+        const double degrees = normalizeRotation(p.rotation);
+        if (turns.empty() || !sameBits(turns.back().degrees, degrees))
+            turns.push_back({degrees, Matrix::Turn::of(degrees)});
+        else
+            turns.push_back(turns.back());
+    }
+    Track t{child, std::move(poses), std::move(turns), still};
     tracks_.push_back(std::move(t));
     Track& added = tracks_.back();
     if (added.poses.empty()) return;
-    const ChildPose& p = added.poses[std::min<size_t>(frame_ - 1, added.poses.size() - 1)];
-    child->setTimelineAbsent(!p.present);
-    child->setPosition(p.x, p.y);
-    child->setScaleX(p.scaleX);
-    child->setScaleY(p.scaleY);
-    child->setRotation(p.rotation);
-    child->setAlpha(p.alpha);
+    const size_t at = std::min<size_t>(frame_ - 1, added.poses.size() - 1);
+    child->setTimelineAbsent(!added.poses[at].present);
+    place(added, at);
+}
+
+void Clip::place(const Track& t, size_t frame) {
+    const ChildPose& p = t.poses[frame];
+    const Turning& r = t.turns[frame];
+    t.child->setPose(p.x, p.y, p.scaleX, p.scaleY, r.degrees, r.turn);
+    t.child->setAlpha(p.alpha);
 }
 
 void Clip::enterFrame(int frame) {
@@ -88,14 +101,11 @@ void Clip::enterFrame(int frame) {
 void Clip::applyPoses() {
     for (const Track& t : tracks_) {
         if (t.poses.empty()) continue;
-        const ChildPose& p = t.poses[std::min<size_t>(frame_ - 1, t.poses.size() - 1)];
+        const size_t at = std::min<size_t>(frame_ - 1, t.poses.size() - 1);
+        const ChildPose& p = t.poses[at];
         t.child->setTimelineAbsent(!p.present);
         if (t.still || !p.present) continue;
-        t.child->setPosition(p.x, p.y);
-        t.child->setScaleX(p.scaleX);
-        t.child->setScaleY(p.scaleY);
-        t.child->setRotation(p.rotation);
-        t.child->setAlpha(p.alpha);
+        place(t, at);
     }
 }
 

@@ -53,12 +53,20 @@ class Clip : public Container {
     // Whether the playhead pass has anything to do here: a script owed or frames to play.
     void updatePlayhead();
 
+    // A pose's rotation brought into range, with its cosine and sine.
+    struct Turning {
+        double degrees;
+        Matrix::Turn turn;
+    };
     struct Track {
         DisplayObject* child;
         std::vector<ChildPose> poses;
+        std::vector<Turning> turns;  // one a pose, worked out when the track is set
         // A child that never moves on the timeline is left to code (an arm aimed by the game).
         bool still;
     };
+    static void place(const Track& t, size_t frame);
+
     int frame_ = 1;
     int total_ = 1;
     bool playing_ = true;

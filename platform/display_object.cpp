@@ -70,6 +70,21 @@ void DisplayObject::setRotation(double degrees) {
     local_ = Matrix::turned(turn_, x_, y_, scaleX_, scaleY_);
     transformChanged();
 }
+void DisplayObject::setPose(double px, double py, double sx, double sy, double degrees,
+                            const Matrix::Turn& turn) {
+    if (sameBits(px, x_) && sameBits(py, y_) && sameBits(sx, scaleX_) && sameBits(sy, scaleY_) &&
+        sameBits(degrees, rotation_))
+        return;
+    x_ = px;
+    y_ = py;
+    scaleX_ = sx;
+    scaleY_ = sy;
+    rotation_ = degrees;
+    turn_ = turn;
+    // The very matrix the one-at-a-time setters end with.
+    local_ = Matrix::turned(turn_, x_, y_, scaleX_, scaleY_);
+    transformChanged();
+}
 void DisplayObject::setAlpha(double v) {
     alpha_ = v;
 }
@@ -165,14 +180,15 @@ Point DisplayObject::globalToLocal(Point p) const {
 }
 
 // Bounds of this object and its descendants, with `m` taking its own space to the target.
-Rect DisplayObject::boundsThrough(const Matrix& m, BoundsMemo& memo) const {
+Rect DisplayObject::boundsThrough(const Matrix& m, BoundsMemo& memo,
+                                  BoundsMemo DisplayObject::*nested) const {
     const bool keep = untracked_ == 0;
     if (keep && memo.at >= subtreeAt_ && memo.at != 0 && memo.m.same(m)) return memo.r;
     Rect r = m.apply(contentBounds());
     if (const Container* c = asContainer()) {
         for (const auto& child : c->children()) {
             if (child->timelineAbsent()) continue;
-            r.add(child->boundsThrough(m * child->local_, child->nestedMemo_));
+            r.add(child->boundsThrough(m * child->local_, (*child).*nested, nested));
         }
     }
     if (keep) memo = {m, r, changes_};
@@ -188,6 +204,19 @@ Rect DisplayObject::measure(const DisplayObject* space) const {
         topAt_ = changes_;
     }
     return r;
+}
+
+// No y in the walk depends on the top matrix's tx: a product's b, d and ty, and a point's y,
+// take only the outer b, d and ty. Nor does whether a box is empty: a transformed box is
+// empty only when all its x are NaN, and adding a finite tx turns no x into NaN (short of
+// sums past the range of a double, which no art reaches). So the walk without tx gives the
+// very top and bottom the walk with it gives, and what it keeps stays good while the object
+// moves sideways, as a world does under the camera.
+double DisplayObject::height() const {
+    if (!std::isfinite(local_.tx)) return boundsInParent().height();
+    Matrix m = local_;
+    m.tx = 0;
+    return boundsThrough(m, heightMemo_, &DisplayObject::heightMemo_).height();
 }
 
 Rect DisplayObject::boundsInParent() const {

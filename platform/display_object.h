@@ -37,6 +37,10 @@ class DisplayObject : public EventTarget {
         setX(px);
         setY(py);
     }
+    // Position, scale and rotation at once, for a timeline's pose: one matrix, one change.
+    // `degrees` must be in -180 ... 180 and `turn` its Matrix::Turn::of, worked out beforehand.
+    void setPose(double px, double py, double sx, double sy, double degrees,
+                 const Matrix::Turn& turn);
 
     // Unnamed objects carry a default name ("instance12") that the game never uses.
     const std::string& name() const { return name_; }
@@ -66,7 +70,8 @@ class DisplayObject : public EventTarget {
     }
     // Bounds in the parent's space, always positive.
     double width() const { return boundsInParent().width(); }
-    double height() const { return boundsInParent().height(); }
+    // Kept while only the x of this object changes, as a world scrolling sideways.
+    double height() const;
     // Overlap of the two objects' bounds in top-of-tree coordinates.
     bool hitTestObject(const DisplayObject& other) const {
         return getBounds(nullptr).intersects(other.getBounds(nullptr));
@@ -110,7 +115,8 @@ class DisplayObject : public EventTarget {
         Rect r;
         uint64_t at = 0;
     };
-    Rect boundsThrough(const Matrix& m, BoundsMemo& memo) const;
+    Rect boundsThrough(const Matrix& m, BoundsMemo& memo,
+                       BoundsMemo DisplayObject::*nested = &DisplayObject::nestedMemo_) const;
     Rect measure(const DisplayObject* space) const;
     Rect boundsInParent() const;
     void transformChanged();
@@ -134,6 +140,8 @@ class DisplayObject : public EventTarget {
     uint64_t changedAt_ = 0;
     uint64_t subtreeAt_ = 0;
     mutable BoundsMemo spaceMemo_, parentMemo_, nestedMemo_;
+    // The walk of height(): this object and everything under it, its own x left out.
+    mutable BoundsMemo heightMemo_;
     // The top-of-tree bounds as of a stamp: good while nothing anywhere has changed since.
     mutable Rect top_;
     mutable uint64_t topAt_ = 0;

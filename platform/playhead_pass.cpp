@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/clip.h"
+#include "platform/spare_vectors.h"
 
 namespace pf {
 
@@ -19,6 +20,7 @@ struct Pass {
     bool everyClip = false;
 };
 Pass* g_pass = nullptr;
+SpareVectors<ClipPtr> g_lists;
 
 ClipPtr clipOf(DisplayObject& o) {
     return std::static_pointer_cast<Clip>(o.shared_from_this());
@@ -40,12 +42,15 @@ void collectActive(DisplayObject& o, std::vector<ClipPtr>& out) {
 }  // namespace
 
 void runPlayheadPass(Container& stage, const std::function<void(Clip&, PlayheadStep)>& runFor) {
-    Pass pass{&stage, g_pass, {}};
+    Pass pass{&stage, g_pass, g_lists.take()};
     collectActive(stage, pass.clips);
     struct Current {
         Pass* pass;
         explicit Current(Pass* p) : pass(p) { g_pass = p; }
-        ~Current() { g_pass = pass->outer; }
+        ~Current() {
+            g_pass = pass->outer;
+            g_lists.giveBack(std::move(pass->clips));
+        }
     } current(&pass);
     for (PlayheadStep step : {&Clip::runPendingScript, &Clip::advance})
         for (pass.at = 0; pass.at < pass.clips.size(); ++pass.at)

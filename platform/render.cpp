@@ -41,7 +41,9 @@ uint8_t scaledAlpha(uint8_t a, double alpha) {
 }  // namespace
 
 void Renderer::drawStage(App& app, Canvas& canvas) {
+    cull_ = true;
     draw(app.stage(), app.stage().localMatrix(), canvas, app.showCollisionBoxes);
+    cull_ = false;
 }
 
 void Renderer::draw(const DisplayObject& root, const Matrix& toCanvas, Canvas& canvas,
@@ -84,6 +86,7 @@ void Renderer::drawShape(const Shape& s, const Matrix& m, double alpha) {
     }
     if (alpha <= 0) return;
     const Tessellated& t = tessellated(s);
+    if (offStage(t.extent, m)) return;
     // The fringe is laid on the canvas so that it stays one pixel wide at any scale.
     const double fringe = canvas_->pixelSize();
     size_t begin = 0;
@@ -116,6 +119,16 @@ void Renderer::drawBoxes(const Shape& s, const Matrix& m) {
     }
 }
 
+// Off the stage by more than a fringe's reach (two fringe widths at a sharp corner) on any
+// side: not one of its pixels shows. A box that is not a box (NaN) is never off.
+bool Renderer::offStage(const Rect& extent, const Matrix& m) const {
+    if (!cull_) return false;
+    const Rect r = m.apply(extent);
+    const double margin = 4 * canvas_->pixelSize();
+    return !r.empty() && (r.right < -margin || r.bottom < -margin ||
+                          r.left > kStageWidth + margin || r.top > kStageHeight + margin);
+}
+
 void Renderer::Tessellated::build(const std::vector<Primitive>& primitives) {
     triangles.clear();
     pieces.clear();
@@ -123,6 +136,11 @@ void Renderer::Tessellated::build(const std::vector<Primitive>& primitives) {
         tessellate(p, triangles);
         pieces.push_back({triangles.size(), edgesOf(p)});
     }
+    extent = {};
+    for (const Vertex& v : triangles) extent.add(Point{v.x, v.y});
+    for (const Piece& piece : pieces)
+        for (const EdgeLoop& e : piece.edges)
+            for (const Point& q : e.points) extent.add(q);
 }
 
 const Renderer::Tessellated& Renderer::tessellated(const Shape& s) {

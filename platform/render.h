@@ -44,6 +44,7 @@ class Renderer {
             std::vector<EdgeLoop> edges;
         };
         std::vector<Piece> pieces;
+        Rect extent;  // of the triangles and the edges
         void build(const std::vector<Primitive>& primitives);
     };
     struct Cached {
@@ -54,6 +55,8 @@ class Renderer {
 
     void walk(const DisplayObject& o, const Matrix& m, double alpha);
     void drawShape(const Shape& s, const Matrix& m, double alpha);
+    // Whether content of that extent, taken to the canvas by `m`, falls wholly off the stage.
+    bool offStage(const Rect& extent, const Matrix& m) const;
     void drawBoxes(const Shape& s, const Matrix& m);
     const Tessellated& tessellated(const Shape& s);
     void flush();
@@ -61,6 +64,7 @@ class Renderer {
 
     Canvas* canvas_ = nullptr;
     bool boxes_ = false;
+    bool cull_ = false;  // only the stage is drawn onto a canvas that shows just the stage
     std::vector<Vertex> batch_;
     Tessellated scratch_;
     std::vector<Point> edgeScratch_;

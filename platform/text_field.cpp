@@ -22,6 +22,7 @@ TextField::TextField() {
 }
 
 void TextField::setNumber(double value) {
+    if (numbered_ && sameBits(value, number_) && text == numberText_) return;
     char buf[64];
     if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15) {
         std::snprintf(buf, sizeof buf, "%.0f", value);
@@ -29,6 +30,9 @@ void TextField::setNumber(double value) {
         std::snprintf(buf, sizeof buf, "%g", value);
     }
     text = buf;
+    numbered_ = true;
+    number_ = value;
+    numberText_ = text;
 }
 
 Rect TextField::contentBounds() const {

@@ -19,11 +19,18 @@ class TextField : public DisplayObject {
     Color color{255, 255, 255, 255};
     Align align = Align::left;
 
+    // Formats only when the number or the text has changed since the last call.
     void setNumber(double value);
 
     // Measured with a fixed advance per character so that bounds never depend on the host.
     Rect contentBounds() const override;
     bool hitsContent(Point local) const override;
+
+  private:
+    // What setNumber last wrote, to know whether it has anything to do.
+    bool numbered_ = false;
+    double number_ = 0;
+    std::string numberText_;
 };
 
 using TextPtr = std::shared_ptr<TextField>;

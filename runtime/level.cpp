@@ -95,15 +95,6 @@ void Level::addProp(const PropPtr& prop, double x, double y) {
     props_.push_back(prop);
 }
 
-void Level::forEachProp(const std::function<void(Prop&)>& each) {
-    // A copy: a prop may add another.
-    const std::vector<std::weak_ptr<Prop>> now = props_;
-    for (const auto& held : now) {
-        const PropPtr prop = held.lock();
-        if (prop && prop->parent() == myBackground.get()) each(*prop);
-    }
-}
-
 void Level::face(pf::DisplayObject& figure, Facing facing) {
     if (facing == Facing::left) figure.setScaleX(-1);
     if (facing == Facing::right) figure.setScaleX(1);

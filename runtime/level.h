@@ -251,8 +251,15 @@ class Level : public pf::Clip, public Arena {
   private:
     void bindPlacedChildren();
     void configureProps(const pf::art::TiledMap& map);
-    // The props in the world, placed or made, in that order.
-    void forEachProp(const std::function<void(Prop&)>& each);
+    // The props in the world, placed or made, in that order; one a prop adds meanwhile waits
+    // for the next pass (props are only ever added).
+    template <class Each>
+    void forEachProp(Each&& each) {
+        for (size_t i = 0, now = props_.size(); i < now; ++i) {
+            const PropPtr prop = props_[i].lock();
+            if (prop && prop->parent() == myBackground.get()) each(*prop);
+        }
+    }
     void loadSounds();
     void startMusic();
     void subscribeDevice();

@@ -1,6 +1,7 @@
 // gravityCode: the per-frame driver of a level.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "runtime/level.h"
 
@@ -14,8 +15,9 @@ void Level::gravityCode() {
 void Level::stepWorld() {
     // A pass that consumed a projectile took itself off; registering it again now makes it
     // run from the next frame, which leaves one frame without it.
-    onFrame("bulletHitControl", [this] { bulletHitControl(); });
-    if (bombContainer) onFrame("bombHitControl", [this] { bombHitControl(); });
+    static const std::string bullets = "bulletHitControl", bombs = "bombHitControl";
+    onFrame(bullets, [this] { bulletHitControl(); });
+    if (bombContainer) onFrame(bombs, [this] { bombHitControl(); });
 
     for (Kind kind : config.volumeKinds) {
         const FigurePtr& latest = roster[kind];
@@ -33,7 +35,7 @@ void Level::stepWorld() {
     // By index, counting afresh each time: the figure behind one that leaves moves into its
     // place and waits for the next frame.
     for (insSay = 0; insSay < insContainer->numChildren(); ++insSay) {
-        ins = std::dynamic_pointer_cast<Figure>(insContainer->childAt(insSay));
+        ins = std::dynamic_pointer_cast<Figure>(insContainer->children()[insSay]);
         if (!ins) continue;
         physics(*ins);
     }

@@ -230,4 +230,60 @@ TEST_F(RenderWalkTest, FringeFadesOutOnePixelBeyondSlantedEdges) {
     EXPECT_FALSE(blueFaded);
 }
 
+// The stage leaves out a shape only when nothing it draws, fringe and stroke corners
+// included, can reach onto the stage; any other canvas gets everything.
+TEST_F(RenderWalkTest, TheStageLeavesOutOnlyWhatLiesWhollyOffIt) {
+    struct Case {
+        const char* what;
+        double x, y;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"on the stage", 100, 100, true},
+        {"across the left edge", -25, 100, true},
+        {"half a pixel left of it, within a fringe's reach", -50.5, 100, true},
+        {"left of it", -60, 100, false},
+        {"above it", 100, -60, false},
+        {"right of it", 1610, 100, false},
+        {"below it", 100, 910, false},
+        {"across the bottom right corner", 1580, 880, true},
+    };
+    for (const Case& c : cases) {
+        stage().removeChildren();
+        auto world = std::make_shared<pf::Container>();
+        world->setPosition(c.x - 1000, c.y);
+        auto s = square(50, kRed);
+        s->setX(1000);
+        world->addChild(s);
+        stage().addChild(world);
+        pf::Renderer r;
+        RecordingCanvas onStage, anywhere;
+        onStage.pixel = 1;
+        r.drawStage(*app, onStage);
+        r.draw(stage(), stage().localMatrix(), anywhere, false);
+        EXPECT_EQ(anyVertexOf(onStage.allVertices(), kRed), c.shows) << c.what;
+        EXPECT_TRUE(anyVertexOf(anywhere.allVertices(), kRed)) << c.what;
+    }
+
+    // A thick line off the left edge whose sharp corner's mitre reaches onto the stage,
+    // though its bounds end short of it.
+    stage().removeChildren();
+    auto line = std::make_shared<pf::Shape>();
+    pf::Primitive p;
+    p.kind = pf::Primitive::Kind::polyline;
+    p.filled = false;
+    p.points = {{-80, 120}, {-30, 140}, {-80, 160}};
+    p.strokeWidth = 40;
+    p.stroke = kBlue;
+    line->addPrimitive(p);
+    stage().addChild(line);
+    ASSERT_LT(line->getBounds(nullptr).right, -4);
+    pf::Renderer r;
+    RecordingCanvas canvas;
+    r.drawStage(*app, canvas);
+    const auto v = canvas.allVertices();
+    ASSERT_TRUE(anyVertexOf(v, kBlue));
+    EXPECT_GT(boundsOf(v).right, 0);
+}
+
 }  // namespace

@@ -224,4 +224,19 @@ TEST_F(DisplayTreeTest, NumbersShowAsPlainDecimals) {
     }
 }
 
+// The same number again formats nothing, but text written since is put back.
+TEST_F(DisplayTreeTest, ASameNumberStillShowsOverOtherText) {
+    pf::TextField t;
+    t.setNumber(42);
+    t.setNumber(42);
+    EXPECT_EQ(t.text, "42");
+    t.text = "kaybettin";
+    t.setNumber(42);
+    EXPECT_EQ(t.text, "42");
+    t.setNumber(-0.0);
+    EXPECT_EQ(t.text, "-0");
+    t.setNumber(0);
+    EXPECT_EQ(t.text, "0");
+}
+
 }  // namespace

@@ -130,6 +130,9 @@ TEST_F(KeptMeasuresTest, EveryChangeGivesWhatAFreshWalkGives) {
         t.spare = rect(1, 2, 3, 4);  // keeps its default name
         t.figure->addChild(t.spare);
         t.figure->addTrack(t.leg.get(), {{true, 0, 10}, {true, 4.5, 12, 1, 0.9, 8}, {false}});
+        // Posed past a half turn, then back to a minus-zero turn.
+        t.figure->addTrack(t.spare.get(),
+                           {{true, 1, 2}, {true, 1, 2, -1, 1, 190}, {true, 1, 2, 1, 1, -0.0}});
         t.world->addChild(t.figure);
         t.world->addChild(t.other);
         stage().addChild(t.world);
@@ -138,6 +141,12 @@ TEST_F(KeptMeasuresTest, EveryChangeGivesWhatAFreshWalkGives) {
     const std::vector<std::pair<const char*, std::function<void(Tree&)>>> changes = {
         {"world moved", [](Tree& t) { t.world->setX(-977.03); }},
         {"world scaled", [](Tree& t) { t.world->setScaleY(1.7); }},
+        {"world moved up", [](Tree& t) { t.world->setY(-1234.56); }},
+        {"world moved while the leg is posed",
+         [](Tree& t) {
+             t.world->setX(-5000.125);
+             t.figure->gotoAndStop(2);
+         }},
         {"figure turned", [](Tree& t) { t.figure->setRotation(-33.3); }},
         {"figure faces the other way", [](Tree& t) { t.figure->setScaleX(1); }},
         {"arm aimed", [](Tree& t) { t.arm->setRotation(190); }},
