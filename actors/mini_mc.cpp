@@ -16,7 +16,7 @@ constexpr int kSpacing = 3;
 miniMc::miniMc()
     : Gunman("miniMc", kMinigun), minigunSound(std::make_shared<pf::Sound>("sesler/madde/24.mp3")) {
     // Its kind tag comes with it, before it is ever added.
-    setName("mini");
+    setName(tagOf(kind));
 }
 
 void miniMc::setUp() {
