@@ -6,7 +6,14 @@
 namespace commando {
 namespace {
 
-const GunSpec kMinigun{"minigunMc", -20, 15, 232, kGameAngle, -25, 15, 40};
+const GunSpec kMinigun{.gunSymbol = "minigunMc",
+                       .mountX = -20,
+                       .mountY = 15,
+                       .tip = 232,
+                       .angleFactor = kGameAngle,
+                       .minAim = -25,
+                       .maxAim = 15,
+                       .bulletSpeed = 40};
 
 // Frames a burst bullet flies before the next may leave.
 constexpr int kSpacing = 3;
