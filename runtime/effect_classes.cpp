@@ -44,10 +44,10 @@ EffectClass propOf(const char* symbol) {
 // Every class this library binds to a symbol, unbound again when the last level goes.
 const std::vector<EffectClass>& effectClasses() {
     static const std::vector<EffectClass> classes = {
-        effectOf<BoomMc>("boomMc"),
-        effectOf<KanEffectMc>("kanEffectMc"),
-        effectOf<KapiTerrorMc>("kapiTerrorMc"),
-        effectOf<OrvelInto15>("orvel_into_15"),
+        effectOf<boomMc>("boomMc"),
+        effectOf<kanEffectMc>("kanEffectMc"),
+        effectOf<kapiTerrorMc>("kapiTerrorMc"),
+        effectOf<orvel_into_15>("orvel_into_15"),
         propOf<Gate>("gateMc"),
         propOf<GateSwitch>("gateSwitchMc"),
         propOf<Door>("kapiMc"),
