@@ -28,7 +28,7 @@ class bombaliMc : public Actor {
     pf::ChannelPtr& bombaliSoundChannel() const { return classChannel(); }
 
   protected:
-    std::string kindTag() const override { return "bombali"; }
+    std::string kindTag() const override { return tagOf(kind); }
     bool revivesCommando() const override { return true; }
     void setUp() override;
     void tearDown() override;

@@ -18,7 +18,7 @@ class bomberTerrorMc : public BombThrower {
     pf::ChannelPtr& bomberTerrorSoundChannel() const { return classChannel(); }
 
   protected:
-    std::string kindTag() const override { return "bomberTerror"; }
+    std::string kindTag() const override { return tagOf(kind); }
     bool revivesCommando() const override { return true; }
     void setUp() override;
     Launch launch() const override;

@@ -9,7 +9,7 @@ constexpr int kRestFrame = 30;
 
 }  // namespace
 
-BoomMc::BoomMc() {
+boomMc::boomMc() {
     pf::art::library().build(*this, "boomMc");
     boomSound = std::make_shared<pf::Sound>("sesler/madde/05.mp3");
     // No channel is kept: a chain of blasts sounds once per blast, all at once.

@@ -7,9 +7,9 @@
 
 namespace commando {
 
-class BoomMc : public pf::Clip {
+class boomMc : public pf::Clip {
   public:
-    BoomMc();
+    boomMc();
 
     pf::SoundPtr boomSound;
 };

@@ -22,7 +22,7 @@ class chainSawMc : public MeleeFigure {
     static pf::ClipPtr& blood(ActorClasses& classes);
 
   protected:
-    std::string kindTag() const override { return "chainSaw"; }
+    std::string kindTag() const override { return tagOf(kind); }
     bool lethal(int weaponFrame) const override { return weaponFrame >= 2; }
     int attackFrame() const override { return 2; }
     pf::Sound& attackSound() override;

@@ -18,7 +18,7 @@ class deccalMc : public MeleeFigure {
     pf::ChannelPtr& deccalSoundChannel() const { return classChannel(); }
 
   protected:
-    std::string kindTag() const override { return "deccal"; }
+    std::string kindTag() const override { return tagOf(kind); }
     bool lethal(int weaponFrame) const override { return weaponFrame >= 40; }
     int attackFrame() const override { return 40; }
     pf::Sound& attackSound() override { return *baltaAssaultSound; }

@@ -6,7 +6,14 @@
 namespace commando {
 namespace {
 
-const GunSpec kJetGun{"jetGunMc", -20, 15, 185, kGameAngle, -35, 20, 25};
+const GunSpec kJetGun{.gunSymbol = "jetGunMc",
+                      .mountX = -20,
+                      .mountY = 15,
+                      .tip = 185,
+                      .angleFactor = kGameAngle,
+                      .minAim = -35,
+                      .maxAim = 20,
+                      .bulletSpeed = 25};
 
 }  // namespace
 

@@ -27,7 +27,7 @@ class jetMc : public Gunman {
     pf::ChannelPtr& jetSoundChannel() const { return classChannel(); }
 
   protected:
-    std::string kindTag() const override { return "jet"; }
+    std::string kindTag() const override { return tagOf(kind); }
     void setUp() override;
 
   private:

@@ -10,7 +10,7 @@ constexpr int kRestFrame = 14;
 
 }  // namespace
 
-KanEffectMc::KanEffectMc() {
+kanEffectMc::kanEffectMc() {
     pf::art::library().build(*this, "kanEffectMc");
     pain1Sound = std::make_shared<pf::Sound>("sesler/pain/01.mp3");
     pain2Sound = std::make_shared<pf::Sound>("sesler/pain/02.mp3");

@@ -7,9 +7,9 @@
 
 namespace commando {
 
-class KanEffectMc : public pf::Clip {
+class kanEffectMc : public pf::Clip {
   public:
-    KanEffectMc();
+    kanEffectMc();
 
     pf::SoundPtr pain1Sound;
     pf::SoundPtr pain2Sound;

@@ -12,7 +12,7 @@ constexpr int kOpen = 2;
 
 }  // namespace
 
-KapiTerrorMc::KapiTerrorMc() {
+kapiTerrorMc::kapiTerrorMc() {
     pf::art::library().build(*this, "kapiTerrorMc");
     addFrameScript(kShut, [this] {
         stop();
@@ -22,7 +22,7 @@ KapiTerrorMc::KapiTerrorMc() {
     addFrameScript(kOpen, [this] { stop(); });
 }
 
-void KapiTerrorMc::act() {
+void kapiTerrorMc::act() {
     // The commando is found through the level at the root, as the map placed the door in
     // the level's world.
     auto* arena = dynamic_cast<Arena*>(root());

@@ -7,9 +7,9 @@
 
 namespace commando {
 
-class KapiTerrorMc : public pf::Clip {
+class kapiTerrorMc : public pf::Clip {
   public:
-    KapiTerrorMc();
+    kapiTerrorMc();
 
     pf::SoundPtr kapiSound;
 

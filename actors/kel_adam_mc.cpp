@@ -6,7 +6,14 @@
 namespace commando {
 namespace {
 
-const GunSpec kMp4{"mp4Mc", -20, 10, 168, kTrueDegree, -35, 20, 30};
+const GunSpec kMp4{.gunSymbol = "mp4Mc",
+                   .mountX = -20,
+                   .mountY = 10,
+                   .tip = 168,
+                   .angleFactor = kTrueDegree,
+                   .minAim = -35,
+                   .maxAim = 20,
+                   .bulletSpeed = 30};
 
 constexpr int kJumpDraw = 1;
 constexpr int kShotDraw = 2;

@@ -25,7 +25,7 @@ class kelAdamMc : public Gunman {
     pf::ChannelPtr& kelAdamSoundChannel() const { return classChannel(); }
 
   protected:
-    std::string kindTag() const override { return "kelAdam"; }
+    std::string kindTag() const override { return tagOf(kind); }
     void setUp() override;
 
   private:

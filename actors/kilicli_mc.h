@@ -16,7 +16,7 @@ class kilicliMc : public Swordsman {
     pf::ChannelPtr& kilicliSoundChannel() const { return classChannel(); }
 
   protected:
-    std::string kindTag() const override { return "kilicli"; }
+    std::string kindTag() const override { return tagOf(kind); }
     void jumpAndWalk() override;
 };
 

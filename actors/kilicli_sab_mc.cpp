@@ -10,7 +10,7 @@ kilicliSabMc::kilicliSabMc() : Swordsman("kilicliSabMc") {
 }
 
 std::string kilicliSabMc::kindTag() const {
-    return arena->actorSettings().kilicliSabNamedKilicli ? "kilicli" : "kilicliSab";
+    return tagOf(arena->actorSettings().kilicliSabNamedKilicli ? Kind::kilicli : kind);
 }
 
 }  // namespace commando

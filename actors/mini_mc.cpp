@@ -6,7 +6,14 @@
 namespace commando {
 namespace {
 
-const GunSpec kMinigun{"minigunMc", -20, 15, 232, kGameAngle, -25, 15, 40};
+const GunSpec kMinigun{.gunSymbol = "minigunMc",
+                       .mountX = -20,
+                       .mountY = 15,
+                       .tip = 232,
+                       .angleFactor = kGameAngle,
+                       .minAim = -25,
+                       .maxAim = 15,
+                       .bulletSpeed = 40};
 
 // Frames a burst bullet flies before the next may leave.
 constexpr int kSpacing = 3;
@@ -16,7 +23,7 @@ constexpr int kSpacing = 3;
 miniMc::miniMc()
     : Gunman("miniMc", kMinigun), minigunSound(std::make_shared<pf::Sound>("sesler/madde/24.mp3")) {
     // Its kind tag comes with it, before it is ever added.
-    setName("mini");
+    setName(tagOf(kind));
 }
 
 void miniMc::setUp() {

@@ -11,7 +11,7 @@ constexpr int kBlinkOdds = 30;
 
 }  // namespace
 
-OrvelInto15::OrvelInto15() {
+orvel_into_15::orvel_into_15() {
     pf::art::library().build(*this, "orvel_into_15");
     // Back on frame 1 after a blink this runs again; registering blink twice changes nothing.
     addFrameScript(1, [this] {
@@ -21,7 +21,7 @@ OrvelInto15::OrvelInto15() {
 }
 
 // Draws every frame, also in the middle of a blink, where playing on changes nothing.
-void OrvelInto15::blink() {
+void orvel_into_15::blink() {
     if (drawBelow(kBlinkOdds) == 1) play();
 }
 

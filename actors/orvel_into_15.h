@@ -6,9 +6,9 @@
 
 namespace commando {
 
-class OrvelInto15 : public pf::Clip {
+class orvel_into_15 : public pf::Clip {
   public:
-    OrvelInto15();
+    orvel_into_15();
 
   private:
     void blink();

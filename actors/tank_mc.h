@@ -24,7 +24,7 @@ class tankMc : public BombThrower {
     pf::ClipPtr& blood() const { return classWide().blood; }
 
   protected:
-    std::string kindTag() const override { return "tank"; }
+    std::string kindTag() const override { return tagOf(kind); }
     bool revivesCommando() const override { return true; }
     void setUp() override;
     Launch launch() const override;

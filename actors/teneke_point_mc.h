@@ -15,7 +15,7 @@ class tenekePointMc : public BombThrower {
     tenekePointMc();
 
   protected:
-    std::string kindTag() const override { return "teneke"; }
+    std::string kindTag() const override { return tagOf(kind); }
     bool revivesCommando() const override { return true; }
     void setUp() override;
     Launch launch() const override;

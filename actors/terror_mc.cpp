@@ -6,7 +6,14 @@
 namespace commando {
 namespace {
 
-const GunSpec kKeles{"kelesMc", -20, 15, 168, kGameAngle, -35, 20, 25};
+const GunSpec kKeles{.gunSymbol = "kelesMc",
+                     .mountX = -20,
+                     .mountY = 15,
+                     .tip = 168,
+                     .angleFactor = kGameAngle,
+                     .minAim = -35,
+                     .maxAim = 20,
+                     .bulletSpeed = 25};
 
 // 300, 400 ... 800, each as likely.
 int keepOffDistance() {

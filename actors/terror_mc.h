@@ -30,7 +30,7 @@ class terrorMc : public Gunman {
     // The stationary rifleman is this one under another symbol.
     explicit terrorMc(std::string symbol);
 
-    std::string kindTag() const override { return "terror"; }
+    std::string kindTag() const override { return tagOf(kind); }
     void setUp() override;
     void addKeles();
     void terrorYapayZeka();

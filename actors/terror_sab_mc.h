@@ -14,7 +14,7 @@ class terrorSabMc : public terrorMc {
     pf::ChannelPtr& terrorSabSoundChannel() const { return classChannel(); }
 
   protected:
-    std::string kindTag() const override { return {}; }
+    std::string kindTag() const override { return tagOf(kind); }
     void setUp() override;
     void terror_walkOrNot() override;
 };

@@ -21,6 +21,7 @@
 #include "platform/script_input.h"
 #include "platform/silent_sound.h"
 #include "platform/store.h"
+#include "shell/replay_header.h"
 #include "shell/shell.h"
 
 namespace {
@@ -32,16 +33,6 @@ long nodes(const pf::DisplayObject& o) {
     if (const auto* c = dynamic_cast<const pf::Container*>(&o))
         for (const auto& child : c->children()) n += nodes(*child);
     return n;
-}
-
-// "# key value" lines of the input's head.
-long header(const std::string& text, const std::string& key) {
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        const std::string prefix = "# " + key + " ";
-        if (line.rfind(prefix, 0) == 0) return std::stol(line.substr(prefix.size()));
-    }
-    return 0;
 }
 
 double residentMegabytes() {
@@ -63,8 +54,8 @@ int main(int argc, char** argv) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    const long frames = argc > 2 ? std::stol(argv[2]) : header(text.str(), "frames");
-    const uint64_t seed = static_cast<uint64_t>(header(text.str(), "seed"));
+    const commando::ReplayHeader header = commando::readReplayHeader(text.str(), inputFile);
+    const long frames = argc > 2 ? std::stol(argv[2]) : header.frames;
     const fs::path saves =
         fs::temp_directory_path() / ("commando-long-run-" + std::to_string(::getpid()));
     pf::SharedObject::setFolder(saves);
@@ -72,7 +63,7 @@ int main(int argc, char** argv) {
     pf::AppConfig config;
     config.moduleDir = COMMANDO_MODULE_DIR;
     config.assetDir = fs::path(COMMANDO_SOURCE_DIR) / "assets";
-    config.seed = seed;
+    config.seed = header.seed;
     config.sound = std::make_unique<pf::SilentSound>(config.assetDir);
     pf::App app(std::move(config));
     app.device().setCpuArchitecture("ARM");

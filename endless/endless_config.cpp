@@ -1,11 +1,12 @@
 #include "endless/endless_config.h"
 
+#include "endless/spawner.h"
+
 namespace commando {
 namespace {
 
 LevelConfig build() {
     using S = LevelSound;
-    using K = Kind;
     return {
         .map = "maps/bolum_07.tmj",
         .totalBarrel = 2,
@@ -14,8 +15,8 @@ LevelConfig build() {
         // panel, so no fail jingle either.
         .sounds = {S::reloadRifle, S::rifle, S::winner, S::jump, S::drums},
         .bombContainer = true,
-        .volumeKinds = {K::terror, K::kelAdam, K::chainSaw, K::deccal, K::kilicli, K::bomberTerror,
-                        K::bombali, K::jet, K::mini},
+        // The kinds the spawner drops, and no other.
+        .volumeKinds = droppedKinds(),
         .clamps = {.top = true, .bottom = true, .left = true},
         .controls = {.jump = JumpKind::twiceNoDust},
         // Every death is the plain explosion, without a cry.

@@ -1,16 +1,10 @@
 #include "endless/spawner.h"
 
 #include <memory>
+#include <vector>
 
-#include "actors/bombali_mc.h"
-#include "actors/bomber_terror_mc.h"
-#include "actors/chain_saw_mc.h"
-#include "actors/deccal_mc.h"
-#include "actors/jet_mc.h"
-#include "actors/kel_adam_mc.h"
-#include "actors/kilicli_mc.h"
-#include "actors/mini_mc.h"
-#include "actors/terror_mc.h"
+#include "actors/figure.h"
+#include "actors/kind.h"
 #include "platform/random.h"
 #include "runtime/level.h"
 
@@ -21,18 +15,13 @@ constexpr int kDraws = 10;
 constexpr double kLeftOverhang = 100;
 constexpr double kDropY = -300;
 
-using Drop = void (*)(Level&, double x);
-
-template <class K>
-void drop(Level& level, double x) {
-    level.spawn<K>(*level.insContainer, x, kDropY);
+// The kind a draw drops, or null for the empty draw.
+const KindRow* dropped(int draw) {
+    if (draw <= 0) return nullptr;
+    for (const KindRow& row : kindRows())
+        if (row.endlessDraw == draw) return &row;
+    return nullptr;
 }
-
-// Index = the draw; 0 is the empty draw.
-constexpr Drop kDrops[kDraws] = {
-    nullptr,         drop<terrorMc>,       drop<kelAdamMc>, drop<chainSawMc>, drop<deccalMc>,
-    drop<kilicliMc>, drop<bomberTerrorMc>, drop<bombaliMc>, drop<jetMc>,      drop<miniMc>,
-};
 
 }  // namespace
 
@@ -45,8 +34,19 @@ SpawnDraw drawEnemy(const Level& level) {
 }
 
 void dropEnemy(Level& level, const SpawnDraw& draw) {
-    if (draw.kind <= 0 || draw.kind >= kDraws) return;
-    kDrops[draw.kind](level, draw.x);
+    const KindRow* row = dropped(draw.kind);
+    if (!row) return;
+    // As a script spawns: held as the latest of its kind, added, and only then placed.
+    FigurePtr figure = row->make();
+    level.roster[row->kind] = figure;
+    level.insContainer->addChild(figure);
+    figure->setPosition(draw.x, kDropY);
+}
+
+std::vector<Kind> droppedKinds() {
+    std::vector<Kind> kinds;
+    for (int draw = 1; draw < kDraws; ++draw) kinds.push_back(dropped(draw)->kind);
+    return kinds;
 }
 
 }  // namespace commando

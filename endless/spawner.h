@@ -2,6 +2,10 @@
 // world anywhere along it.
 #pragma once
 
+#include <vector>
+
+#include "actors/kind.h"
+
 namespace commando {
 
 class Level;
@@ -19,5 +23,8 @@ SpawnDraw drawEnemy(const Level& level);
 // Kinds 1 ... 9: the figure is made, held in its roster field, added on top of insContainer
 // and then put at (x, -300), where it falls in; kind 0 does nothing.
 void dropEnemy(Level& level, const SpawnDraw& draw);
+
+// The kinds of draws 1 ... 9, in that order.
+std::vector<Kind> droppedKinds();
 
 }  // namespace commando

@@ -1,7 +1,6 @@
 // The death table: the effect a killed figure leaves, chosen by whether it had a health
-// clip and by its name.
-#include <string>
-
+// clip and by the kind its name tags.
+#include "actors/kind.h"
 #include "runtime/effect_slot.h"
 #include "runtime/hit_steps.h"
 #include "runtime/level.h"
@@ -25,36 +24,47 @@ void showBones(Level& level, const Figure& figure) {
     if (head && boneHead) boneHead->gotoAndStop(head->currentFrame());
 }
 
-// The rows with a named effect; false for the names that get the plain explosion.
+// The effects a health clip is drawn with: the others are for figures without one.
+bool drawnWithHealth(DeathEffect effect) {
+    return effect == DeathEffect::chainDie || effect == DeathEffect::deccalDie ||
+           effect == DeathEffect::holo;
+}
+
+// False for the figures that get the plain explosion: those of no kind, of a kind without an
+// effect of its own, or whose health clip does not match their effect's.
 bool showNamedDeath(Level& level, const Figure& f, bool hadHealth) {
-    const std::string& name = f.name();
+    const KindRow* row = rowTagged(f.name());
+    if (!row || row->death == DeathEffect::boom || drawnWithHealth(row->death) != hadHealth)
+        return false;
     pf::Container& world = *level.myBackground;
-    if (hadHealth) {
-        if (name == "chainSaw") {
+    switch (row->death) {
+        case DeathEffect::chainDie:
             fillSlot(level.slots.chainDie, "chainDieMc", world, f.x(), f.y() - kRaised)
                 .setScaleX(f.scaleX());
-        } else if (name == "deccal") {
+            return true;
+        case DeathEffect::deccalDie:
             fillSlot(level.slots.deccalDie, "deccalDieMc", world, f.x(), f.y())
                 .setScaleX(f.scaleX());
-        } else if (name == "tank" && level.config.hits.tankHologram) {
+            return true;
+        case DeathEffect::holo:
+            if (!level.config.hits.tankHologram) return false;
             fillSlot(level.slots.holo, "holoMc", world, f.x() + kWreckRight, f.y() + kWreckDown);
-        } else {
-            return false;
-        }
-        return true;
+            return true;
+        case DeathEffect::bones:
+            showBones(level, f);
+            return true;
+        case DeathEffect::kanEffect:
+            fillSlot(level.slots.kanEffect, "kanEffectMc", world, f.x(), f.y());
+            return true;
+        case DeathEffect::kilicliDie:
+            // The swordsman falls the other way.
+            fillSlot(level.slots.kilicliDie, "kilicliDieMc", world, f.x(), f.y() - kRaised)
+                .setScaleX(-f.scaleX());
+            return true;
+        case DeathEffect::boom:
+            break;
     }
-    if (name == "terror") {
-        showBones(level, f);
-    } else if (name == "kelAdam") {
-        fillSlot(level.slots.kanEffect, "kanEffectMc", world, f.x(), f.y());
-    } else if (name == "kilicli" || name == "kilicliSab") {
-        // The swordsman falls the other way.
-        fillSlot(level.slots.kilicliDie, "kilicliDieMc", world, f.x(), f.y() - kRaised)
-            .setScaleX(-f.scaleX());
-    } else {
-        return false;
-    }
-    return true;
+    return false;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "runtime/effect_classes.h"
 
 #include <memory>
+#include <vector>
 
 #include "actors/boom_mc.h"
 #include "actors/kan_effect_mc.h"
@@ -17,26 +18,45 @@
 namespace commando {
 namespace {
 
-const char* const kSymbols[] = {"boomMc",  "kanEffectMc",   "kapiTerrorMc", "orvel_into_15",
-                                "gateMc",  "gateSwitchMc",  "kapiMc",       "cardMc",
-                                "kazikMc", "ruinsStakesMc", "waterMc"};
-
 // A reloaded level may be built before the one it replaces is gone.
 int holders = 0;
 
+struct EffectClass {
+    const char* symbol;
+    pf::art::ClipFactory make;
+};
+
 template <class T>
-pf::art::ClipFactory factoryOf() {
-    return [] { return std::make_shared<T>(); };
+EffectClass effectOf(const char* symbol) {
+    return {symbol, [] { return std::make_shared<T>(); }};
 }
 
 // A prop class draws itself from its symbol's art.
 template <class T>
-pf::art::ClipFactory propOf(const char* symbol) {
-    return [symbol] {
-        auto prop = std::make_shared<T>();
-        pf::art::library().build(*prop, symbol);
-        return prop;
+EffectClass propOf(const char* symbol) {
+    return {symbol, [symbol] {
+                auto prop = std::make_shared<T>();
+                pf::art::library().build(*prop, symbol);
+                return prop;
+            }};
+}
+
+// Every class this library binds to a symbol, unbound again when the last level goes.
+const std::vector<EffectClass>& effectClasses() {
+    static const std::vector<EffectClass> classes = {
+        effectOf<boomMc>("boomMc"),
+        effectOf<kanEffectMc>("kanEffectMc"),
+        effectOf<kapiTerrorMc>("kapiTerrorMc"),
+        effectOf<orvel_into_15>("orvel_into_15"),
+        propOf<Gate>("gateMc"),
+        propOf<GateSwitch>("gateSwitchMc"),
+        propOf<Door>("kapiMc"),
+        propOf<KeyCard>("cardMc"),
+        propOf<Stake>("kazikMc"),
+        propOf<Stake>("ruinsStakesMc"),
+        propOf<Water>("waterMc"),
     };
+    return classes;
 }
 
 }  // namespace
@@ -44,23 +64,13 @@ pf::art::ClipFactory propOf(const char* symbol) {
 EffectClasses::EffectClasses() {
     if (holders++ > 0) return;
     pf::art::Library& art = pf::art::library();
-    art.registerClass("boomMc", factoryOf<BoomMc>());
-    art.registerClass("kanEffectMc", factoryOf<KanEffectMc>());
-    art.registerClass("kapiTerrorMc", factoryOf<KapiTerrorMc>());
-    art.registerClass("orvel_into_15", factoryOf<OrvelInto15>());
-    art.registerClass("gateMc", propOf<Gate>("gateMc"));
-    art.registerClass("gateSwitchMc", propOf<GateSwitch>("gateSwitchMc"));
-    art.registerClass("kapiMc", propOf<Door>("kapiMc"));
-    art.registerClass("cardMc", propOf<KeyCard>("cardMc"));
-    art.registerClass("kazikMc", propOf<Stake>("kazikMc"));
-    art.registerClass("ruinsStakesMc", propOf<Stake>("ruinsStakesMc"));
-    art.registerClass("waterMc", propOf<Water>("waterMc"));
+    for (const EffectClass& c : effectClasses()) art.registerClass(c.symbol, c.make);
 }
 
 EffectClasses::~EffectClasses() {
     if (--holders > 0) return;
     pf::art::Library& art = pf::art::library();
-    for (const char* symbol : kSymbols) art.unregisterClass(symbol);
+    for (const EffectClass& c : effectClasses()) art.unregisterClass(c.symbol);
 }
 
 }  // namespace commando

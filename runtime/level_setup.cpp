@@ -2,9 +2,9 @@
 #include <cstdio>
 
 #include "platform/app.h"
+#include "platform/language_frame.h"
 #include "platform/random.h"
 #include "runtime/developer_spawn.h"
-#include "runtime/language_frame.h"
 #include "runtime/level.h"
 
 namespace commando {

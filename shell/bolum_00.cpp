@@ -3,8 +3,8 @@
 
 #include "platform/app.h"
 #include "platform/art/library.h"
+#include "platform/language_frame.h"
 #include "shell/art_child.h"
-#include "shell/language_frame.h"
 #include "shell/module_names.h"
 #include "shell/save_defaults.h"
 

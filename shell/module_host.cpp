@@ -5,8 +5,8 @@
 
 #include "platform/app.h"
 #include "platform/art/library.h"
+#include "platform/language_frame.h"
 #include "shell/bolum_00.h"
-#include "shell/language_frame.h"
 #include "shell/module_names.h"
 
 namespace commando {

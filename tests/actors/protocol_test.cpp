@@ -181,11 +181,12 @@ TEST_F(ActorTest, TheWorldStepSetsTheClassChannelsVolumeByTheLatestsDistance) {
     level->roster[commando::Kind::terror] = t;
     ASSERT_GT(until([this] { return !bullets().empty(); }), 0);
     ticks(1);
-    const double d = std::abs(hero().x() - t->x());
+    // 394 apart, 106 short of the 500 heard at full volume, over the 1500 it fades across.
+    ASSERT_EQ(std::abs(hero().x() - t->x()), 394);
     ASSERT_EQ(playing("sesler/madde/24.mp3"), 1);
     for (const auto& [voice, v] : sound->voices) {
         if (sound->paths[v.sound] != "sesler/madde/24.mp3") continue;
-        EXPECT_NEAR(v.volume, std::max(0.1, 1 - std::abs(d - 500) / 1500), 1e-9);
+        EXPECT_NEAR(v.volume, 0.929333333, 1e-9);
     }
 }
 

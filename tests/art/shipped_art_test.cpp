@@ -175,7 +175,7 @@ TEST(ShippedArt, FigureBoxesSuitThePhysics) {
 
 TEST(ShippedArt, BoomStopsOnItsLastFrameAndLeavesNothingThere) {
     const auto& lib = shippedLibrary();
-    if (!lib.has("boomMc")) GTEST_SKIP() << "no explosion drawn yet";
+    ASSERT_TRUE(lib.has("boomMc")) << "the shipped art draws no explosion";
     auto boom = lib.create("boomMc");
     boom->runPendingScript();
     const double lethal = boom->width();
@@ -190,9 +190,11 @@ TEST(ShippedArt, BoomStopsOnItsLastFrameAndLeavesNothingThere) {
 TEST(ShippedArt, EveryMapLoadsAndPopulates) {
     const auto& lib = shippedLibrary();
     const auto folder = kAssets / "maps";
-    if (!std::filesystem::exists(folder)) return;
+    ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
+    int maps = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() != ".tmj") continue;
+        ++maps;
         SCOPED_TRACE(entry.path().string());
         const auto map = pf::art::TiledMap::load(entry.path());
         map.check(lib);
@@ -202,6 +204,7 @@ TEST(ShippedArt, EveryMapLoadsAndPopulates) {
             EXPECT_EQ(target.numChildren(), static_cast<int>(map.layer(layer).objects.size()));
         }
     }
+    EXPECT_GT(maps, 0) << "no map in " << folder;
 }
 
 // The view scrolls as far as a level's world is wide, so the world ends where its ground

@@ -71,7 +71,7 @@ class DoorTest : public EffectClipTest {
 
 TEST_F(DoorTest, OpensOnceTheCommandoIsWithin600AndStaysOpen) {
     pf::Clip& d = door(1000);
-    EXPECT_NE(dynamic_cast<commando::KapiTerrorMc*>(&d), nullptr);
+    EXPECT_NE(dynamic_cast<commando::kapiTerrorMc*>(&d), nullptr);
     ticks(3);
     EXPECT_EQ(d.currentFrame(), 1);
     EXPECT_EQ(doorSounds(), 0);
@@ -102,7 +102,7 @@ TEST_F(EffectClipTest, TheCommandosFaceGetsItsClassAndBlinksNowAndThen) {
     auto hero = make("commandoMc");
     level->myBackground->addChild(hero);
     auto* face = hero->childAs<pf::Clip>("face");
-    ASSERT_NE(dynamic_cast<commando::OrvelInto15*>(face), nullptr);
+    ASSERT_NE(dynamic_cast<commando::orvel_into_15*>(face), nullptr);
     std::vector<int> frames;
     for (int i = 0; i < 600; ++i) {
         ticks(1);

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "platform/app.h"
+#include "platform/language_frame.h"
 #include "platform/random.h"
-#include "runtime/language_frame.h"
 #include "tests/runtime/level_fixture.h"
 
 namespace runtime_testing {

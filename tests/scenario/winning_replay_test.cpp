@@ -22,6 +22,8 @@
 #include "platform/script_input.h"
 #include "platform/silent_sound.h"
 #include "platform/store.h"
+#include "shell/module_names.h"
+#include "shell/replay_header.h"
 #include "shell/shell.h"
 #include "tests/support/traced_run.h"
 
@@ -34,7 +36,7 @@ const fs::path kReplays = fs::path(COMMANDO_SOURCE_DIR) / "tests/scenario/replay
 
 struct Replay {
     int level;
-    std::string name() const { return (level < 10 ? "bolum_0" : "bolum_") + std::to_string(level); }
+    std::string name() const { return commando::cardName(level); }
     fs::path file() const { return kReplays / (name() + ".txt"); }
     bool closesWhenWon() const { return level == 5; }
 };
@@ -50,16 +52,6 @@ std::vector<Replay> recorded() {
     std::sort(replays.begin(), replays.end(),
               [](const Replay& a, const Replay& b) { return a.level < b.level; });
     return replays;
-}
-
-// "# key value" lines of the file's head.
-long header(const std::string& text, const std::string& key) {
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        const std::string prefix = "# " + key + " ";
-        if (line.rfind(prefix, 0) == 0) return std::stol(line.substr(prefix.size()));
-    }
-    return -1;
 }
 
 class WinningReplay : public ::testing::TestWithParam<Replay> {
@@ -109,17 +101,14 @@ TEST_P(WinningReplay, WinsTheLevelAndOpensTheNext) {
     ASSERT_TRUE(file) << replay.file();
     std::stringstream text;
     text << file.rdbuf();
-    const long seed = header(text.str(), "seed");
-    const long unlocked = header(text.str(), "unlocked");
-    const long frames = header(text.str(), "frames");
-    ASSERT_GT(seed, 0);
-    ASSERT_EQ(unlocked, replay.level);
-    ASSERT_GT(frames, 0);
+    const commando::ReplayHeader header = commando::readReplayHeader(text.str(), replay.file());
+    ASSERT_EQ(header.unlocked, replay.level);
+    ASSERT_GT(header.frames, 0);
     std::istringstream events(text.str());
     const auto input = pf::parseScriptInput(events, replay.file().string());
 
-    const auto lines = play(static_cast<uint64_t>(seed), static_cast<int>(unlocked), frames, input);
-    ASSERT_EQ(static_cast<long>(lines.size()), frames);
+    const auto lines = play(header.seed, header.unlocked, header.frames, input);
+    ASSERT_EQ(static_cast<long>(lines.size()), header.frames);
 
     long opened = -1, won = -1, closed = -1;
     nlohmann::json lastScript;

@@ -12,7 +12,7 @@ using shell_tests::ShellTest;
 TEST_F(ShellTest, PlaySlidesToTheLevelSelectWithItsSoundAndBackSlidesHome) {
     start();
     const int startedBefore = sound->started;
-    press(child("but_play"));
+    tap(child("but_play"));
     EXPECT_EQ(sound->started, startedBefore + 1);
     EXPECT_NE(
         sound->paths[static_cast<size_t>(sound->voices.begin()->second.sound)].find("game/01.mp3"),
@@ -29,7 +29,7 @@ TEST_F(ShellTest, PlaySlidesToTheLevelSelectWithItsSoundAndBackSlidesHome) {
     EXPECT_DOUBLE_EQ(strip().x(), -1600);
     EXPECT_DOUBLE_EQ(traced()["stripX"].get<double>(), -1600);
 
-    press(child("but_back"));
+    tap(child("but_back"));
     EXPECT_EQ(sound->started, startedBefore + 2);
     ticks(30);
     EXPECT_DOUBLE_EQ(strip().x(), 0);
@@ -37,7 +37,7 @@ TEST_F(ShellTest, PlaySlidesToTheLevelSelectWithItsSoundAndBackSlidesHome) {
 
 TEST_F(ShellTest, EachSlideToTheLevelSelectSpinsTheCardOfTheHighestLevel) {
     startWithBolumNo(int64_t{9});
-    press(child("but_play"));
+    tap(child("but_play"));
     ticks(7);
     EXPECT_LT(card(9).scaleX(), 0.9);
     EXPECT_EQ(card(8).scaleX(), 1);
@@ -47,19 +47,19 @@ TEST_F(ShellTest, EachSlideToTheLevelSelectSpinsTheCardOfTheHighestLevel) {
     EXPECT_DOUBLE_EQ(card(9).scaleY(), 1);
     EXPECT_NEAR(card(9).rotation(), 0, 1e-9);
     // Home and back again: the same card spins again.
-    press(child("but_back"));
+    tap(child("but_back"));
     ticks(30);
-    press(child("but_play"));
+    tap(child("but_play"));
     ticks(7);
     EXPECT_LT(card(9).scaleX(), 0.9);
 }
 
 TEST_F(ShellTest, ASecondSpinOfACardStillBringsItBackToFullSize) {
     startWithBolumNo(int64_t{3});
-    press(child("but_play"));
+    tap(child("but_play"));
     ticks(10);
-    press(child("but_back"));
-    press(child("but_play"));  // while the first spin is shrinking the card
+    tap(child("but_back"));
+    tap(child("but_play"));  // while the first spin is shrinking the card
     ticks(60);
     EXPECT_DOUBLE_EQ(card(3).scaleX(), 1);
     EXPECT_DOUBLE_EQ(card(3).scaleY(), 1);
@@ -106,7 +106,7 @@ TEST_F(ShellTest, BackLeavesTheGameFromBothScreensAndWhileALoadIsPending) {
     EXPECT_TRUE(app->device().exitRequested());
 
     app->device().clearExit();
-    press(card(1));  // its module is not there: the loading clip stays, nothing is shown
+    tap(card(1));  // its module is not there: the loading clip stays, nothing is shown
     EXPECT_TRUE(traced()["loading"].get<bool>());
     app->deviceKey(pf::key::back);
     app->tick();

@@ -23,7 +23,7 @@ TEST_F(ModuleHostTest, ACardAboveTheHighestLevelDoesNothing) {
     startWithBolumNo(int64_t{3});
     toLevelSelect();
     const int started = sound->started;
-    press(card(5));
+    tap(card(5));
     ticks(2);
     EXPECT_EQ(card(5).currentFrame(), 1);
     EXPECT_FALSE(loading());
@@ -37,15 +37,14 @@ TEST_F(ModuleHostTest, AnArmedCardOpensItsModuleOverTheStrip) {
     startWithBolumNo(int64_t{7});
     toLevelSelect();
     const int started = sound->started;
-    press(card(7));
+    tap(card(7));
     EXPECT_EQ(save()->getText("simdikiBolum", ""), "bolum_07");
     EXPECT_EQ(save()->flushCount(), 0);  // the choice is not flushed
     EXPECT_EQ(sound->started, started + 1);
     EXPECT_EQ(probed("bolum_07.loads"), 1);
     EXPECT_TRUE(shown());
     EXPECT_FALSE(loading());
-    auto* loader =
-        dynamic_cast<pf::ModuleLoader*>(shellRoot().getChildAt(shellRoot().numChildren() - 1));
+    auto* loader = dynamic_cast<pf::ModuleLoader*>(root().getChildAt(root().numChildren() - 1));
     ASSERT_NE(loader, nullptr);
     ASSERT_NE(loader->content(), nullptr);
     EXPECT_EQ(app->focusRoot(), loader->content());
@@ -57,10 +56,10 @@ TEST_F(ModuleHostTest, ACardWithoutItsModuleLeavesTheLoadingClipAndSaysWhy) {
     startWithBolumNo(int64_t{2});
     toLevelSelect();
     ::testing::internal::CaptureStderr();
-    press(card(2));
+    tap(card(2));
     ticks(5);
     // The loading clip covers the screen, so the next press lands on it, not on a card.
-    press(card(1));
+    tap(card(1));
     ticks(5);
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(loading());
@@ -80,12 +79,12 @@ TEST_F(ModuleHostTest, CloseAfterAWinTurnsTheNewCardAndOpensItOnlyInTheLastPass)
     startWithBolumNo(int64_t{7});
     plan("bolum_07", 5, "closeChild", true);
     toLevelSelect();
-    press(card(7));
+    tap(card(7));
     ASSERT_GT(ticksUntil("bolumAcik", false), 0);
     EXPECT_EQ(probed("bolum_07.afterDispatch"), 1);  // its handler went on after the close
     EXPECT_EQ(save()->getInt("bolumNo", -1), 8);
     for (const auto& m : app->modules()) EXPECT_FALSE(m->alive()) << m->name();
-    EXPECT_EQ(shellRoot().numChildren(), 1);  // only the strip is left
+    EXPECT_EQ(root().numChildren(), 1);  // only the strip is left
     EXPECT_DOUBLE_EQ(strip().x(), -1600);
     EXPECT_EQ(armedCards(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
 
@@ -112,7 +111,7 @@ TEST_F(ModuleHostTest, ReplayReloadsBehindTheSameLoadingClipAsOftenAsAsked) {
     plan("bolum_07", 3, "closeChildReplay", true);
     probe()->set("bolum_07.closeWith.3", std::string("closeChild"));
     toLevelSelect();
-    press(card(7));
+    tap(card(7));
     ASSERT_GT(ticksUntil("loading", true), 0);  // the first replay
     pf::Clip* loadingClip = topClip();
     EXPECT_TRUE(shown());                // bolumAcik stays true while reloading
@@ -145,7 +144,7 @@ TEST_F(ModuleHostTest, ReplayReloadsBehindTheSameLoadingClipAsOftenAsAsked) {
 TEST_F(ModuleHostTest, BackWhileAModuleIsShownIsLeftToTheModule) {
     startWithBolumNo(int64_t{7});
     toLevelSelect();
-    press(card(7));
+    tap(card(7));
     ASSERT_TRUE(shown());
     app->deviceKey(pf::key::back);
     app->tick();
@@ -157,7 +156,7 @@ TEST_F(ModuleHostTest, TheEndlessModeLeavesTheRecordAndTheStripAsTheyWere) {
     startWithBolumNo(int64_t{4});
     save()->set("simdikiBolum", std::string("bolum_02"));
     plan("endless_1", 4, "closeChild", false);
-    press(child("but_exit"));
+    tap(child("but_exit"));
     EXPECT_EQ(probed("endless_1.loads"), 1);
     EXPECT_TRUE(shown());
     ASSERT_GT(ticksUntil("bolumAcik", false), 0);
@@ -175,7 +174,7 @@ TEST_F(ModuleHostTest, AModuleThatKeepsTalkingAfterItsCloseIsNotAnswered) {
     plan("bolum_07", 2, "closeChild", false);
     probe()->set("bolum_07.thenDispatch", std::string("closeChildReplay"));
     toLevelSelect();
-    press(card(7));
+    tap(card(7));
     ASSERT_GT(ticksUntil("bolumAcik", false), 0);
     ticks(5);
     EXPECT_EQ(probed("bolum_07.loads"), 1);

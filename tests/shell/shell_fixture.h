@@ -12,25 +12,20 @@
 #include "platform/art/library.h"
 #include "platform/store.h"
 #include "shell/shell.h"
-#include "tests/support/app_with_saves.h"
+#include "tests/support/shell_on_stage.h"
 
 namespace shell_tests {
 
-class ShellTest : public testing_support::AppWithSavesTest {
+class ShellTest : public testing_support::ShellOnStageTest {
   protected:
     void SetUp() override {
-        AppWithSavesTest::SetUp();
+        ShellOnStageTest::SetUp();
         folder = saves->path();
         const std::filesystem::path artDir = std::string(COMMANDO_SOURCE_DIR) + "/assets/art";
         art = pf::art::Library{};
         art.loadFile(artDir / "palette.json");
         art.loadFile(artDir / "shell.json");
     }
-    void TearDown() override {
-        shell.reset();
-        AppWithSavesTest::TearDown();
-    }
-
     // A new app whose module folder is empty, so that every load fails.
     void withoutModules() {
         const auto empty = folder / "no-modules";
@@ -42,12 +37,9 @@ class ShellTest : public testing_support::AppWithSavesTest {
     }
     // The shell's topmost child as a clip (a loading clip, while one shows).
     pf::Clip* topClip() {
-        auto& root = shellRoot();
-        return dynamic_cast<pf::Clip*>(root.getChildAt(root.numChildren() - 1));
+        return dynamic_cast<pf::Clip*>(root().getChildAt(root().numChildren() - 1));
     }
 
-    // The save record as the game sees it (also before the shell exists).
-    pf::StorePtr save() { return pf::SharedObject::getLocal("vornData", "/"); }
     // What the test modules read and write.
     pf::StorePtr probe() { return pf::SharedObject::getLocal("shellProbe"); }
 
@@ -66,32 +58,17 @@ class ShellTest : public testing_support::AppWithSavesTest {
         start();
     }
 
-    nlohmann::json traced() {
-        nlohmann::json out;
-        app->trace(out);
-        return out;
-    }
     std::vector<int> armedCards() { return traced()["armedCards"].get<std::vector<int>>(); }
 
-    pf::Container& shellRoot() { return *std::dynamic_pointer_cast<pf::Container>(shell); }
-    pf::Clip& strip() { return *shellRoot().childAs<pf::Clip>("backgroundMc"); }
     pf::Clip& child(const std::string& name) { return *strip().childAs<pf::Clip>(name); }
-    pf::Clip& card(int n) {
-        char name[16];
-        std::snprintf(name, sizeof name, "bolum_%02d", n);
-        return child(name);
-    }
 
-    // A finger pressed and lifted on the middle of what an object draws.
-    void press(const pf::DisplayObject& o) {
-        const pf::Rect r = o.getBounds(nullptr);
-        const double x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
-        app->touchDown(0, x, y);
-        app->touchUp(0, x, y);
+    // A press, and the frame after it.
+    void tap(const pf::DisplayObject& o) {
+        press(o);
         app->tick();
     }
     void toLevelSelect() {
-        press(child("but_play"));
+        tap(child("but_play"));
         ticks(31);
     }
     // Ticks until the trace field has the value; returns the frames taken (-1: never).
@@ -105,7 +82,6 @@ class ShellTest : public testing_support::AppWithSavesTest {
 
     std::filesystem::path folder;  // the save folder's
     pf::art::Library art;
-    pf::DisplayPtr shell;
 };
 
 }  // namespace shell_tests

@@ -106,7 +106,7 @@ TEST_F(ShellTest, LanguageClipsShowTheFrameOfTheDeviceLanguage) {
             EXPECT_FALSE(child(name).isPlaying()) << name;
         }
         // The loading clip follows the same table.
-        press(child("but_exit"));
+        tap(child("but_exit"));
         ASSERT_TRUE(traced()["loading"].get<bool>());
         pf::Clip* loading = topClip();
         ASSERT_NE(loading, nullptr);

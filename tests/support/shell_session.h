@@ -4,57 +4,27 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <nlohmann/json.hpp>
-
 #include "platform/module.h"
-#include "platform/store.h"
 #include "runtime/level.h"
 #include "shell/shell.h"
-#include "tests/support/app_with_saves.h"
+#include "tests/support/shell_on_stage.h"
 
 namespace testing_support {
 
-class ShellSessionTest : public AppWithSavesTest {
+class ShellSessionTest : public ShellOnStageTest {
   protected:
-    ShellSessionTest() : AppWithSavesTest(COMMANDO_MODULE_DIR) {}
+    ShellSessionTest() : ShellOnStageTest(COMMANDO_MODULE_DIR) {}
 
     void SetUp() override {
-        AppWithSavesTest::SetUp();
+        ShellOnStageTest::SetUp();
         shell = commando::makeShell({});
         stage().addChild(shell);
         ticks(1);
-    }
-    void TearDown() override {
-        shell.reset();
-        AppWithSavesTest::TearDown();
-    }
-
-    pf::StorePtr save() { return pf::SharedObject::getLocal("vornData", "/"); }
-    nlohmann::json traced() {
-        nlohmann::json out;
-        app->trace(out);
-        return out;
     }
     int modulesAlive() const {
         int n = 0;
         for (const auto& m : app->modules()) n += m->alive();
         return n;
-    }
-
-    pf::Container& root() { return *std::dynamic_pointer_cast<pf::Container>(shell); }
-    pf::Clip& strip() { return *root().childAs<pf::Clip>("backgroundMc"); }
-    pf::Clip& card(int n) {
-        char name[16];
-        std::snprintf(name, sizeof name, "bolum_%02d", n);
-        return *strip().childAs<pf::Clip>(name);
-    }
-    // A finger pressed and lifted on the middle of what an object draws.
-    void press(const pf::DisplayObject& o) {
-        const pf::Rect r = o.getBounds(nullptr);
-        const double x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
-        app->touchDown(0, x, y);
-        app->touchUp(0, x, y);
     }
 
     // The level a module loader of the shell shows, the newest one when there are several.
@@ -75,8 +45,6 @@ class ShellSessionTest : public AppWithSavesTest {
         ticks(2);
         return shown();
     }
-
-    pf::DisplayPtr shell;
 };
 
 }  // namespace testing_support

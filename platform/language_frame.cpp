@@ -1,4 +1,4 @@
-#include "shell/language_frame.h"
+#include "platform/language_frame.h"
 
 #include <array>
 
