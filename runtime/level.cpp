@@ -5,6 +5,7 @@
 #include "platform/app.h"
 #include "platform/art/tiled_map.h"
 #include "runtime/art_class_registration.h"
+#include "runtime/world_skirts.h"
 
 namespace commando {
 namespace {
@@ -34,6 +35,7 @@ Level::Level(const LevelConfig& levelConfig)
             art, "commandoMc", [&art] { return std::make_shared<Figure>(art, "commandoMc"); });
         const auto map = pf::art::TiledMap::load(pf::App::get().assetPath(config.map));
         map.populate(*myBackground, "world", art);
+        addWorldSkirts(*myBackground, map.layer("world"), art);
         map.populate(*this, "root", art);
         configureProps(map);
     }

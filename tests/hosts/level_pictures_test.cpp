@@ -41,8 +41,8 @@ class Picture {
         target.canvas().clear(pf::kStageBackground);
         pf::Renderer().drawStage(app, target.canvas());
         const SDL_Rect all{0, 0, kWidth, kHeight};
-        ok_ = SDL_RenderReadPixels(target.renderer(), &all, SDL_PIXELFORMAT_RGBA32,
-                                   pixels_.data(), kWidth * 4) == 0;
+        ok_ = SDL_RenderReadPixels(target.renderer(), &all, SDL_PIXELFORMAT_RGBA32, pixels_.data(),
+                                   kWidth * 4) == 0;
     }
     bool ok() const { return ok_; }
     pf::Color at(int x, int y) const {
@@ -128,17 +128,22 @@ class LevelPictures : public testing_support::AppWithSavesTest,
     commando::Level* level = nullptr;
 };
 
-TEST_P(LevelPictures, NothingOfTheShellShowsAtTheEndsOfTheCamera) {
+// From the left end to the right end a view apart, at the height the level starts at and at
+// the lowest the camera follows the commando.
+TEST_P(LevelPictures, NothingOfTheShellShowsWhereverTheCameraGoes) {
     pf::DisplayObject& world = *level->myBackground;
-    // The playfield at its widest, as the last steps of the scripts leave it.
-    const double rightEnd = kWidth - world.width();
+    // The playfield at its widest, as the last steps of the scripts leave it, and a little
+    // wider, as what sticks out of the world when it is measured makes it.
+    const double rightEnd = kWidth - world.width() - 12;
+    std::vector<double> xs;
+    for (double x = 0; x > rightEnd; x -= kWidth) xs.push_back(x);
+    xs.push_back(rightEnd);
     std::vector<std::pair<std::string, double>> heights = {{"as it starts", world.y()}};
     if (const auto& follow = level->config.hooks.follow)
         heights.push_back({"at the lowest follow", follow->anchor - follow->limit});
     for (const auto& [height, y] : heights) {
-        for (const auto& [end, x] : {std::pair<std::string, double>{"left end", 0},
-                                     std::pair<std::string, double>{"right end", rightEnd}}) {
-            SCOPED_TRACE(end + ", " + height);
+        for (const double x : xs) {
+            SCOPED_TRACE("world at " + std::to_string(x) + ", " + height);
             world.setPosition(x, y);
             const Picture picture(*app);
             ASSERT_TRUE(picture.ok());
@@ -162,8 +167,10 @@ TEST_P(LevelPictures, ScrollingOverTheGroundsJoinsLeavesNoLine) {
     std::sort(joins.begin(), joins.end());
     joins.resize(std::min<size_t>(joins.size(), 4));
     for (const double join : joins) {
-        for (int step = 0; step < 8; ++step) {
-            const double x = 800.0 - join + step * 0.125 + 0.03;
+        // The join at fractional columns right of a whole piece's width, so that the pieces
+        // left of it start on the stage.
+        for (int step = 0; step < 12; ++step) {
+            const double x = 1100.0 - join + step * 37.77 + step * 0.0917;
             SCOPED_TRACE("join at " + std::to_string(join) + ", world x " + std::to_string(x));
             world.setX(x);
             const Picture picture(*app);
