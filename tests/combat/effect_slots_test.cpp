@@ -41,6 +41,18 @@ struct Named {
     Slot slot;
 };
 
+// The slots of the world and the art of their clips.
+const std::pair<Slot, const char*> kDrawnEffects[] = {
+    {&commando::EffectSlots::boom, "boomMc"},
+    {&commando::EffectSlots::kan, "kanMc"},
+    {&commando::EffectSlots::kanEffect, "kanEffectMc"},
+    {&commando::EffectSlots::kemikEffect, "kemikEffectMc"},
+    {&commando::EffectSlots::chainDie, "chainDieMc"},
+    {&commando::EffectSlots::kilicliDie, "kilicliDieMc"},
+    {&commando::EffectSlots::deccalDie, "deccalDieMc"},
+    {&commando::EffectSlots::qvJump, "qvJumpMc"},
+    {&commando::EffectSlots::holo, "holoMc"}};
+
 void PrintTo(const Named& n, std::ostream* os) {
     *os << n.name;
 }
@@ -168,15 +180,7 @@ TEST_F(EffectSlotTest, TheGateSwitchPuffStaysInItsField) {
 TEST_F(EffectSlotTest, EveryDrawnEffectReachesItsLastFrameAndIsCleared) {
     field(14);
     ticks(1);
-    for (auto [slot, symbol] : std::vector<std::pair<Slot, const char*>>{
-             {&commando::EffectSlots::boom, "boomMc"},
-             {&commando::EffectSlots::kan, "kanMc"},
-             {&commando::EffectSlots::kanEffect, "kanEffectMc"},
-             {&commando::EffectSlots::kemikEffect, "kemikEffectMc"},
-             {&commando::EffectSlots::chainDie, "chainDieMc"},
-             {&commando::EffectSlots::kilicliDie, "kilicliDieMc"},
-             {&commando::EffectSlots::deccalDie, "deccalDieMc"},
-             {&commando::EffectSlots::holo, "holoMc"}}) {
+    for (auto [slot, symbol] : kDrawnEffects) {
         SCOPED_TRACE(symbol);
         pf::ClipPtr& held = level->slots.*slot;
         held = pf::art::library().create(symbol);
@@ -194,16 +198,7 @@ TEST_F(EffectSlotTest, EveryDrawnEffectReachesItsLastFrameAndIsCleared) {
 TEST_F(EffectSlotTest, ADrawnEffectThatLostItsSlotDrawsNothingLater) {
     field(14);
     ticks(1);
-    for (auto [slot, symbol] : std::vector<std::pair<Slot, const char*>>{
-             {&commando::EffectSlots::boom, "boomMc"},
-             {&commando::EffectSlots::kan, "kanMc"},
-             {&commando::EffectSlots::kanEffect, "kanEffectMc"},
-             {&commando::EffectSlots::kemikEffect, "kemikEffectMc"},
-             {&commando::EffectSlots::chainDie, "chainDieMc"},
-             {&commando::EffectSlots::kilicliDie, "kilicliDieMc"},
-             {&commando::EffectSlots::deccalDie, "deccalDieMc"},
-             {&commando::EffectSlots::qvJump, "qvJumpMc"},
-             {&commando::EffectSlots::holo, "holoMc"}}) {
+    for (auto [slot, symbol] : kDrawnEffects) {
         SCOPED_TRACE(symbol);
         pf::ClipPtr& held = level->slots.*slot;
         pf::ClipPtr older = pf::art::library().create(symbol);
