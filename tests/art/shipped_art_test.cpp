@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -200,6 +201,37 @@ TEST(ShippedArt, EveryMapLoadsAndPopulates) {
             map.populate(target, layer, lib);
             EXPECT_EQ(target.numChildren(), static_cast<int>(map.layer(layer).objects.size()));
         }
+    }
+}
+
+// The view scrolls as far as a level's world is wide, so the world ends where its ground
+// ends: no backdrop runs on past the last block into sky with nothing under it. A landmark
+// is put up once, never with every tile.
+TEST(ShippedArt, LevelWorldsEndWithTheirGroundAndShowALandmarkOnce) {
+    const auto& lib = shippedLibrary();
+    for (int level = 1; level <= 10; ++level) {
+        const std::string name = (level < 10 ? "bolum_0" : "bolum_") + std::to_string(level);
+        SCOPED_TRACE(name);
+        const auto map = pf::art::TiledMap::load(kAssets / "maps" / (name + ".tmj"));
+        pf::Container world;
+        map.populate(world, "world", lib);
+        double groundEnd = 0;
+        std::map<std::string, int> landmarks;
+        for (int i = 0; i < world.numChildren(); ++i) {
+            const auto& child = *world.getChildAt(i);
+            if (child.name().rfind("block_", 0) == 0) {
+                groundEnd = std::max(groundEnd, child.getBounds(&world).right);
+            }
+        }
+        for (const auto& object : map.layer("world").objects) {
+            if (object.symbol == "duskSunMc" || object.symbol == "coastLighthouseMc") {
+                ++landmarks[object.symbol];
+            }
+        }
+        const pf::Rect all = world.getBounds(&world);
+        EXPECT_DOUBLE_EQ(all.left, 0);
+        EXPECT_DOUBLE_EQ(all.right, groundEnd);
+        for (const auto& [symbol, count] : landmarks) EXPECT_EQ(count, 1) << symbol;
     }
 }
 

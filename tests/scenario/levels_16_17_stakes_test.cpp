@@ -71,7 +71,7 @@ TEST_P(StakePit, AnEnemyFallsThroughTheSpikesUnhurt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, StakePit,
-                         ::testing::Values(Pit{"bolum_16", 6000}, Pit{"bolum_17", 8000}),
+                         ::testing::Values(Pit{"bolum_16", 5720}, Pit{"bolum_17", 7720}),
                          [](const auto& info) { return std::string(info.param.level); });
 
 }  // namespace
