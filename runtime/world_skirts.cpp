@@ -70,13 +70,13 @@ void extendDown(pf::Container& world, const Piece& p) {
 void addWorldSkirts(pf::Container& world, const pf::art::MapLayer& layer,
                     const pf::art::Library& art) {
     std::vector<Piece> pieces;
-    double floor = 0;
+    pf::Rect extent;
     for (size_t i = 0; i < layer.objects.size() && i < world.children().size(); ++i) {
         const pf::art::MapObject& o = layer.objects[i];
         pf::DisplayPtr clip = world.children()[i];
         const pf::Rect r = clip->getBounds(&world);
         if (r.empty()) continue;
-        floor = std::max(floor, r.bottom);
+        extent.add(r);
         // Props with code of their own are never repeated.
         if (r.width() < kWide || o.rotation != 0 || art.hasClass(o.symbol)) continue;
         pieces.push_back({&o, clip, r});
@@ -89,13 +89,20 @@ void addWorldSkirts(pf::Container& world, const pf::art::MapLayer& layer,
     for (auto& [row, laid] : rows) {
         std::sort(laid.begin(), laid.end(),
                   [](const Piece* a, const Piece* b) { return a->object->x < b->object->x; });
-        // The tiles' own spacing; outlines may stick out of it.
-        double stride = laid.front()->bounds.width();
-        for (size_t i = 1; i < laid.size(); ++i)
-            stride = std::min(stride, laid[i]->object->x - laid[i - 1]->object->x);
-        if (stride <= 0) continue;
-        repeat(world, *laid.front(), -stride, art);
-        repeat(world, *laid.back(), stride, art);
+        // The tiles' own spacing, which outlines may stick out of; a piece laid over another
+        // to fill a gap tells nothing about it.
+        const double width = laid.front()->bounds.width();
+        double stride = width;
+        for (size_t i = 1; i < laid.size(); ++i) {
+            const double apart = laid[i]->object->x - laid[i - 1]->object->x;
+            if (apart >= width / 2) stride = std::min(stride, apart);
+        }
+        // Only a row that runs to an end of the art goes on past it: a piece further in
+        // would show twice.
+        if (laid.front()->bounds.left <= extent.left + stride / 2)
+            repeat(world, *laid.front(), -stride, art);
+        if (laid.back()->bounds.right >= extent.right - stride / 2)
+            repeat(world, *laid.back(), stride, art);
         // A backdrop goes on across a gap between its tiles; a floor keeps its pits.
         for (size_t i = 1; i < laid.size(); ++i) {
             const Piece& before = *laid[i - 1];
@@ -105,7 +112,8 @@ void addWorldSkirts(pf::Container& world, const pf::art::MapLayer& layer,
         }
     }
     for (const Piece& p : pieces)
-        if (p.bounds.height() >= kTall || p.bounds.bottom >= floor - 1) extendDown(world, p);
+        if (p.bounds.height() >= kTall || p.bounds.bottom >= extent.bottom - 1)
+            extendDown(world, p);
 }
 
 }  // namespace commando

@@ -9,9 +9,10 @@
 
 namespace commando {
 
-// `world` holds the instances of `layer`, first and in order, as the map made them. The first
-// and the last piece of each row of wide pieces go on once more past it, and the floor and
-// the backdrops go on downward in their bottom colours. None of it counts in the world's
+// `world` holds the instances of `layer`, first and in order, as the map made them. Each row
+// of wide pieces that runs to an end of the art goes on by one piece past it, a backdrop
+// across a gap between its tiles, and the floor and the backdrops go on downward in their
+// bottom colours. None of it counts in the world's
 // bounds, so the playfield and everything measured stay as the map has them.
 void addWorldSkirts(pf::Container& world, const pf::art::MapLayer& layer,
                     const pf::art::Library& art);
