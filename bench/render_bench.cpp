@@ -6,10 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <variant>
 #include <vector>
 
 #include "bench/busy_scene.h"
+#include "platform/ear_clipping.h"
 #include "platform/headless/software_target.h"
 #include "platform/render.h"
 #include "platform/sdl/font_files.h"
@@ -175,6 +177,19 @@ void BM_TreeOverDirect(benchmark::State& state) {
     state.counters["ratio"] = direct > 0 ? tree / direct : 0;
 }
 BENCHMARK(BM_TreeOverDirect)->Unit(benchmark::kMillisecond);
+
+// Filling a star of N corners, the hardest outline for ear clipping: no corner far from a
+// reflex one. The art holds at most 1000 points to a polygon; the cost grows as N².
+void BM_FillStar(benchmark::State& state) {
+    std::vector<pf::Point> star;
+    const int corners = static_cast<int>(state.range(0));
+    for (int n = 0; n < corners; ++n) {
+        const double angle = 2 * M_PI * n / corners, radius = n % 2 ? 40 : 100;
+        star.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(pf::earClip(star).size());
+}
+BENCHMARK(BM_FillStar)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

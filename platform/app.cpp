@@ -6,14 +6,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 
 #include "platform/input_router.h"
+#include "platform/module_mapping.h"
 #include "platform/one_line.h"
 #include "platform/playhead_pass.h"
-#include "platform/shared_object_check.h"
 #include "platform/timer.h"
 #include "platform/tweens.h"
 
@@ -22,8 +23,10 @@ namespace pf {
 namespace {
 App* g_app = nullptr;
 
+constexpr size_t kLongestModuleName = 64;
+
 bool validModuleName(const std::string& name) {
-    if (name.empty() || name.size() > 64) return false;
+    if (name.empty() || name.size() > kLongestModuleName) return false;
     return std::all_of(name.begin(), name.end(),
                        [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
@@ -280,14 +283,21 @@ void App::loadModule(ModuleLoader* loader, const std::string& name) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
         return fail(file.string() + ": no such module file");
-    if (auto fault = sharedObjectFault(file); !fault.empty())
-        return fail(file.string() + ": " + fault);
-    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) return fail(file.string() + ": " + dlerror());
-    auto entry = reinterpret_cast<ModuleEntry>(dlsym(handle, kModuleEntry));
-    if (!entry) {
-        dlclose(handle);
-        return fail(file.string() + ": not a module of this game");
+    const ModuleMapping mapping = mapModuleFile(file);
+    if (!mapping.handle) return fail(oneLine(file.string() + ": " + mapping.fault));
+    auto entry = reinterpret_cast<ModuleEntry>(dlsym(mapping.handle, kModuleEntry));
+    const auto* ownName = static_cast<const char*>(dlsym(mapping.handle, kModuleNameSymbol));
+    std::string refusal;
+    if (!entry || !ownName) {
+        refusal = "not a module of this game";
+    } else if (const std::string own(ownName, strnlen(ownName, kLongestModuleName + 1));
+               own != name) {
+        // A link or a copy of another module's file would play that module under this name.
+        refusal = "is the module " + excerpt(own) + ", not " + name;
+    }
+    if (!refusal.empty()) {
+        unmapModuleFile(file, mapping.handle);
+        return fail(file.string() + ": " + refusal);
     }
     if (loader->module_) loader->unload();
     modules_.push_back(std::make_unique<Module>(name));

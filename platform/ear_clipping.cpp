@@ -1,6 +1,7 @@
 // Ear clipping: cut off convex corners that hold no other point until one triangle is left.
 #include "platform/ear_clipping.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pf {
@@ -50,47 +51,62 @@ std::vector<std::array<size_t, 3>> earClip(const std::vector<Point>& polygon) {
     // Relative to the polygon's size, so that tiny and huge art behave alike.
     const double eps = std::fabs(area) * 1e-12;
 
+    // The corners left form a ring. Cutting a corner changes only what its two neighbours
+    // are, so every other corner keeps the verdict it had: each cut costs one pass over the
+    // ring, and the whole polygon at most n² tests.
+    const size_t n = idx.size();
+    std::vector<size_t> prev(n), next(n);
+    for (size_t k = 0; k < n; ++k) {
+        prev[k] = (k + n - 1) % n;
+        next[k] = (k + 1) % n;
+    }
+    enum class Corner { unknown, straight, reflex, blocked, ear };
+    std::vector<Corner> verdict(n, Corner::unknown);
+    const auto judge = [&](size_t k) {
+        const Point a = polygon[idx[prev[k]]], b = polygon[idx[k]], c = polygon[idx[next[k]]];
+        const double turn = cross(a, b, c) * sign;
+        if (std::fabs(turn) <= eps) return Corner::straight;
+        if (turn < 0) return Corner::reflex;
+        for (size_t j = next[next[k]]; j != prev[k]; j = next[j]) {
+            const Point p = polygon[idx[j]];
+            if (samePoint(p, a) || samePoint(p, b) || samePoint(p, c)) continue;
+            if (inTriangle(p, a, b, c, sign)) return Corner::blocked;
+        }
+        return Corner::ear;
+    };
+    const auto remove = [&](size_t k) {
+        next[prev[k]] = next[k];
+        prev[next[k]] = prev[k];
+        verdict[prev[k]] = verdict[next[k]] = Corner::unknown;
+    };
+
     size_t cursor = 0;
-    while (idx.size() > 3) {
-        const size_t m = idx.size();
+    for (size_t left = n; left > 3; --left) {
+        size_t k = cursor;
         bool cut = false;
-        for (size_t step = 0; step < m && !cut; ++step) {
-            const size_t i = (cursor + step) % m;
-            const size_t ia = idx[(i + m - 1) % m], ib = idx[i], ic = idx[(i + 1) % m];
-            const Point a = polygon[ia], b = polygon[ib], c = polygon[ic];
-            const double turn = cross(a, b, c) * sign;
-            if (std::fabs(turn) <= eps) {
-                // A straight or back-tracking corner adds no area: drop the point.
-                idx.erase(idx.begin() + static_cast<long>(i));
-                cursor = i;
+        for (size_t step = 0; step < left; ++step, k = next[k]) {
+            if (verdict[k] == Corner::unknown) verdict[k] = judge(k);
+            if (verdict[k] == Corner::ear) out.push_back({idx[prev[k]], idx[k], idx[next[k]]});
+            // A straight or back-tracking corner adds no area: the point just goes.
+            if (verdict[k] == Corner::ear || verdict[k] == Corner::straight) {
                 cut = true;
                 break;
             }
-            if (turn < 0) continue;  // reflex corner
-            bool empty = true;
-            for (size_t k = 0; k < m && empty; ++k) {
-                const size_t ik = idx[k];
-                if (ik == ia || ik == ib || ik == ic) continue;
-                const Point p = polygon[ik];
-                if (samePoint(p, a) || samePoint(p, b) || samePoint(p, c)) continue;
-                if (inTriangle(p, a, b, c, sign)) empty = false;
-            }
-            if (!empty) continue;
-            out.push_back({ia, ib, ic});
-            idx.erase(idx.begin() + static_cast<long>(i));
-            cursor = i;
-            cut = true;
         }
         if (!cut) {
-            // No ear: the outline crosses itself. Cut the next corner anyway so it ends.
-            const size_t i = cursor % m;
-            out.push_back({idx[(i + m - 1) % m], idx[i], idx[(i + 1) % m]});
-            idx.erase(idx.begin() + static_cast<long>(i));
+            // No ear: the outline crosses itself. Cut the corner the pass began at so it ends.
+            k = cursor;
+            out.push_back({idx[prev[k]], idx[k], idx[next[k]]});
         }
-        if (!idx.empty()) cursor %= idx.size();
+        cursor = next[k];
+        remove(k);
     }
-    if (std::fabs(cross(polygon[idx[0]], polygon[idx[1]], polygon[idx[2]])) > eps)
-        out.push_back({idx[0], idx[1], idx[2]});
+    // The last three in the order the outline gives them.
+    size_t a = cursor;
+    for (size_t k : {next[cursor], prev[cursor]}) a = std::min(a, k);
+    const size_t b = next[a], c = next[b];
+    if (std::fabs(cross(polygon[idx[a]], polygon[idx[b]], polygon[idx[c]])) > eps)
+        out.push_back({idx[a], idx[b], idx[c]});
     return out;
 }
 

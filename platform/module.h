@@ -52,8 +52,16 @@ class ModuleScope {
 // plain pointer, since a C-linkage function cannot return a C++ class; the loader owns it.
 using ModuleEntry = DisplayObject* (*)();
 inline constexpr const char* kModuleEntry = "commando_module_root";
+// Every module also exports its own name, as its build names it, under "commando_module_name":
+// a file that is another module's (a link, a copy) is refused before its root is made.
+inline constexpr const char* kModuleNameSymbol = "commando_module_name";
+
+#define COMMANDO_MODULE_OWN_NAME                                                          \
+    extern "C" __attribute__((visibility("default"))) const char commando_module_name[] = \
+        COMMANDO_MODULE_NAME;
 
 #define COMMANDO_MODULE(RootClass)                                                                \
+    COMMANDO_MODULE_OWN_NAME                                                                      \
     extern "C" __attribute__((visibility("default"))) pf::DisplayObject* commando_module_root() { \
         return new RootClass();                                                                   \
     }

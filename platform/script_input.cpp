@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/app.h"
+#include "platform/one_line.h"
 
 namespace pf {
 
@@ -29,6 +30,23 @@ constexpr int kLastTouch = kTapTouch - 1;
 
 // The whole word as a number of the type, or nothing: "abc", "5x", "" and numbers beyond
 // the type all give nothing rather than a default.
+// No event needs more: a longer line is no script of ours (or a file that is not text).
+constexpr size_t kLongestScriptLine = 1000;
+
+enum class LineRead { line, end, tooLong };
+
+// getline that stops at kLongestScriptLine, so that a line without an end is not read whole.
+LineRead readLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* bytes = in.rdbuf();
+    for (int c = bytes->sbumpc(); c != std::char_traits<char>::eof(); c = bytes->sbumpc()) {
+        if (c == '\n') return LineRead::line;
+        if (line.size() == kLongestScriptLine) return LineRead::tooLong;
+        line.push_back(static_cast<char>(c));
+    }
+    return line.empty() ? LineRead::end : LineRead::line;
+}
+
 template <typename Number>
 bool readWord(std::istream& words, Number& into) {
     std::string word;
@@ -46,8 +64,12 @@ std::vector<ScriptEvent> parseScriptInput(std::istream& in, const std::string& s
     std::string line;
     int lineNo = 0;
     long lastFrame = 0;
-    while (std::getline(in, line)) {
+    for (LineRead read; (read = readLine(in, line)) != LineRead::end;) {
         ++lineNo;
+        if (read == LineRead::tooLong) {
+            throw std::runtime_error(sourceName + ":" + std::to_string(lineNo) + ": longer than " +
+                                     std::to_string(kLongestScriptLine) + " characters");
+        }
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         std::istringstream words(line);
         std::string kindWord;
@@ -65,7 +87,7 @@ std::vector<ScriptEvent> parseScriptInput(std::istream& in, const std::string& s
         lastFrame = e.frame;
         if (!(words >> kindWord)) fail("expected an event after the frame number");
         auto k = kKinds.find(kindWord);
-        if (k == kKinds.end()) fail("unknown event '" + kindWord + "'");
+        if (k == kKinds.end()) fail("unknown event '" + excerpt(kindWord) + "'");
         e.kind = k->second;
         switch (e.kind) {
             case ScriptEvent::Kind::down:
@@ -89,7 +111,7 @@ std::vector<ScriptEvent> parseScriptInput(std::istream& in, const std::string& s
                 break;
         }
         std::string extra;
-        if (words >> extra) fail("unexpected '" + extra + "'");
+        if (words >> extra) fail("unexpected '" + excerpt(extra) + "'");
         out.push_back(e);
     }
     return out;

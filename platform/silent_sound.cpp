@@ -20,13 +20,17 @@ bool ended(double elapsedMs, double totalMs) {
 
 }  // namespace
 
-SilentSound::SilentSound(std::filesystem::path assetFolder) : folder_(std::move(assetFolder)) {}
+SilentSound::SilentSound(std::filesystem::path assetFolder, bool tellUnplayable)
+    : folder_(std::move(assetFolder)), tellUnplayable_(tellUnplayable) {}
 
 int SilentSound::load(const std::string& path) {
     if (auto it = byPath_.find(path); it != byPath_.end()) return it->second;
     const SoundFile file = readSoundFile(folder_, path);
     if (!file.error.empty()) {
+        // Told once: every later load of the path is answered from here.
         lastError_ = file.error;
+        if (tellUnplayable_) tellUnplayable(folder_, file.error);
+        byPath_.emplace(path, -1);
         return -1;
     }
     const int id = static_cast<int>(sounds_.size());

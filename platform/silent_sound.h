@@ -24,7 +24,9 @@ class SilentSound : public SoundBackend {
         double positionMs = 0;
     };
 
-    explicit SilentSound(std::filesystem::path assetFolder);
+    // Each file that cannot be played is told once on standard error, unless told not to
+    // (when there are no sound files at all, which is said once instead).
+    explicit SilentSound(std::filesystem::path assetFolder, bool tellUnplayable = true);
 
     int load(const std::string& path) override;
     double lengthMs(int sound) const override;
@@ -64,6 +66,7 @@ class SilentSound : public SoundBackend {
     std::vector<int> finished_;
     int nextVoice_ = 0;
     std::string lastError_;
+    bool tellUnplayable_;
 };
 
 }  // namespace pf

@@ -1,10 +1,12 @@
 #include "platform/sound_file.h"
 
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <span>
 
 #include "platform/mp3_length.h"
+#include "platform/one_line.h"
 
 namespace pf {
 
@@ -45,6 +47,11 @@ SoundFile readSoundFile(const std::filesystem::path& assetFolder, const std::str
     if (!length.error.empty()) return fail(length.error);
     file.lengthMs = length.ms;
     return file;
+}
+
+void tellUnplayable(const std::filesystem::path& assetFolder, const std::string& error) {
+    std::cerr << "commando: " << oneLine((assetFolder / error).string())
+              << "; it plays as silence\n";
 }
 
 }  // namespace pf

@@ -16,4 +16,7 @@ struct SoundFile {
 // `relative` must stay inside the folder: absolute paths and any ".." are refused.
 SoundFile readSoundFile(const std::filesystem::path& assetFolder, const std::string& relative);
 
+// The one line for a sound that cannot be played; `error` is "<path>: <fault>" as above.
+void tellUnplayable(const std::filesystem::path& assetFolder, const std::string& error);
+
 }  // namespace pf

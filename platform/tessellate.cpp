@@ -13,11 +13,12 @@ namespace {
 
 constexpr double kTolerance = 0.25;
 
-// Segments for a full turn of radius r.
+// Segments for a full turn of radius r; a radius too large for the step to tell gets the most.
 int segmentsFor(double r) {
-    if (r <= kTolerance) return 8;
+    if (!(r > kTolerance)) return 8;
     const double step = 2 * std::acos(1 - kTolerance / r);
-    return std::clamp(static_cast<int>(std::ceil(2 * M_PI / step)), 8, 128);
+    const double segments = step > 0 ? std::ceil(2 * M_PI / step) : 128;
+    return static_cast<int>(std::clamp(segments, 8.0, 128.0));
 }
 
 void arc(std::vector<Point>& out, double cx, double cy, double r, double from, int steps) {

@@ -31,8 +31,10 @@ void BoxIndex::assign(std::vector<pf::Rect> boxes) {
     int buckets = 1;
     origin_ = 0;
     width_ = 1;
-    if (counted > 0 && right > left) {
-        const double span = right - left;
+    // Finite edges can still lie so far apart that their span, or the sum of the widths, is
+    // not: such boxes all share one bucket rather than size the index.
+    const double span = right - left;
+    if (counted > 0 && span > 0 && std::isfinite(span) && std::isfinite(widths)) {
         const double typical = std::max(widths / counted, span / (kBucketsPerBox * counted));
         buckets = static_cast<int>(std::clamp(span / typical, 1.0, 1.0 * kBucketsPerBox * counted));
         origin_ = left;

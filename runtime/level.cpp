@@ -1,5 +1,6 @@
 #include "runtime/level.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/app.h"
@@ -14,6 +15,17 @@ std::vector<pf::Name> numbered(const std::string& prefix, int count) {
     std::vector<pf::Name> names;
     for (int n = 1; n <= count; ++n) names.emplace_back(prefix + std::to_string(n));
     return names;
+}
+
+// The set-up moves, arms and steers the placed commando: a map without one is broken.
+void requireCommando(const pf::art::TiledMap& map) {
+    const auto& world = map.layer("world").objects;
+    const auto placed = std::find_if(world.begin(), world.end(),
+                                     [](const auto& object) { return object.name == "commando"; });
+    if (placed == world.end() || placed->symbol != "commandoMc") {
+        throw pf::art::ArtError(map.file().string() +
+                                ": layer 'world' has no 'commando' of symbol commandoMc");
+    }
 }
 
 }  // namespace
@@ -34,6 +46,7 @@ Level::Level(const LevelConfig& levelConfig)
         const ArtClassRegistration commandoClass(
             art, "commandoMc", [&art] { return std::make_shared<Figure>(art, "commandoMc"); });
         const auto map = pf::art::TiledMap::load(pf::App::get().assetPath(config.map));
+        requireCommando(map);
         map.populate(*myBackground, "world", art);
         addWorldSkirts(*myBackground, map.layer("world"), art);
         map.populate(*this, "root", art);

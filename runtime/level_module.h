@@ -18,6 +18,7 @@ pf::DisplayObject* makeLevel() {
 }  // namespace commando
 
 #define COMMANDO_LEVEL(LevelClass)                                                                \
+    COMMANDO_MODULE_OWN_NAME                                                                      \
     extern "C" __attribute__((visibility("default"))) pf::DisplayObject* commando_module_root() { \
         return commando::makeLevel<LevelClass>();                                                 \
     }

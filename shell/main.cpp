@@ -2,8 +2,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -55,13 +57,14 @@ struct OptionFileError : std::runtime_error {
 };
 
 std::unique_ptr<pf::SoundBackend> makeSound(bool windowed, const std::filesystem::path& assets) {
-    if (windowed) {
-        std::error_code ec;
-        if (std::filesystem::is_empty(assets / "sesler", ec) || ec) {
+    std::error_code ec;
+    if (std::filesystem::is_empty(assets / "sesler", ec) || ec) {
+        if (windowed)
             std::cerr << "commando: no sound files in " << (assets / "sesler").string()
                       << "; playing silently\n";
-            return std::make_unique<pf::SilentSound>(assets);
-        }
+        return std::make_unique<pf::SilentSound>(assets, false);
+    }
+    if (windowed) {
         std::string error;
         if (auto mixer = pf::MixerSound::open(assets, error)) return mixer;
         std::cerr << "commando: no sound (" << error << "); playing silently\n";
@@ -84,8 +87,10 @@ pf::DisplayPtr makeShell(const commando::CommandLine& cl) {
 int preview(pf::App& app, const commando::CommandLine& cl) {
     auto clip = pf::art::library().create(cl.preview);
     (void)app;
-    if (!pf::saveContactSheet(*clip, cl.out)) {
-        std::cerr << "commando: could not write " << cl.out << "\n";
+    const std::string symbol =
+        pf::art::library().symbol(cl.preview).file + ": symbol '" + cl.preview + "'";
+    if (const auto fault = pf::saveContactSheet(*clip, cl.out, symbol); !fault.empty()) {
+        std::cerr << "commando: could not write " << cl.out << ": " << fault << "\n";
         return 1;
     }
     return 0;
@@ -95,10 +100,14 @@ int headless(pf::App& app, const commando::CommandLine& cl) {
     pf::HeadlessRun run;
     run.frames = cl.frames;
     if (!cl.inputFile.empty()) {
+        // A folder opens as a stream that reads as empty; a device or a pipe may never end,
+        // and a pipe may not even open.
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(cl.inputFile, ec))
+            throw OptionFileError("cannot read input file " + cl.inputFile +
+                                  ": not a regular file");
         std::ifstream in(cl.inputFile);
-        // A folder opens as a stream that reads as empty.
-        if (!in || std::filesystem::is_directory(cl.inputFile))
-            throw OptionFileError("cannot read input file " + cl.inputFile);
+        if (!in) throw OptionFileError("cannot read input file " + cl.inputFile);
         try {
             run.input = pf::parseScriptInput(in, cl.inputFile);
         } catch (const std::runtime_error& e) {
@@ -113,15 +122,28 @@ int headless(pf::App& app, const commando::CommandLine& cl) {
     }
     std::multimap<long, std::string> shots(cl.screenshots.begin(), cl.screenshots.end());
     bool shotsOk = true;
+    std::string traceFault;
     run.afterFrame = [&](long frame) {
         auto [from, to] = shots.equal_range(frame);
         for (auto it = from; it != to; ++it)
-            if (!pf::saveScreenshot(app, it->second)) {
-                std::cerr << "commando: could not write " << it->second << "\n";
+            if (const auto fault = pf::saveScreenshot(app, it->second); !fault.empty()) {
+                std::cerr << "commando: could not write " << it->second << ": " << fault << "\n";
                 shotsOk = false;
             }
+        // The stream fails on the write that found no room: errno still tells why.
+        if (run.trace && !trace && traceFault.empty()) traceFault = std::strerror(errno);
     };
     const long ran = pf::runHeadless(app, run);
+    if (run.trace) {
+        errno = 0;
+        trace.close();
+        if (trace.fail() && traceFault.empty()) traceFault = errno ? std::strerror(errno) : "";
+        if (trace.fail()) {
+            std::cerr << "commando: could not write trace file " << cl.traceFile
+                      << (traceFault.empty() ? "" : ": " + traceFault) << "\n";
+            return 1;
+        }
+    }
     for (auto it = shots.upper_bound(ran); it != shots.end(); ++it) {
         std::cerr << "commando: the game ended after frame " << ran << ", so frame " << it->first
                   << " was never shot; " << it->second << " not written\n";
@@ -212,7 +234,7 @@ int main(int argc, char** argv) {
         std::cerr << "commando: " << e.what() << "\n" << commando::usage();
         return 2;
     } catch (const OptionFileError& e) {
-        std::cerr << "commando: " << e.what() << "\n";
+        std::cerr << "commando: " << pf::oneLine(e.what()) << "\n";
         return 2;
     } catch (const std::exception& e) {
         std::cerr << "commando: " << pf::oneLine(e.what()) << "\n";

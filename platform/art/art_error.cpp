@@ -3,12 +3,17 @@
 namespace pf::art {
 namespace {
 
+// A file can hold faults by the thousand: the first few tell what to fix.
+constexpr size_t kFaultsTold = 5;
+
 std::string joinLines(const std::vector<std::string>& lines) {
     std::string out;
-    for (const auto& line : lines) {
+    for (size_t n = 0; n < lines.size() && n < kFaultsTold; ++n) {
         if (!out.empty()) out += '\n';
-        out += line;
+        out += lines[n];
     }
+    if (lines.size() > kFaultsTold)
+        out += "\nand " + std::to_string(lines.size() - kFaultsTold) + " more faults";
     return out;
 }
 

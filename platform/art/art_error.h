@@ -15,7 +15,7 @@ class ArtError : public std::runtime_error {
         : std::runtime_error(message), problems_{message} {}
     explicit ArtError(std::vector<std::string> problems);
 
-    // One entry per fault found; what() joins them, one per line.
+    // One entry per fault found; what() joins the first few, one per line, and counts the rest.
     const std::vector<std::string>& problems() const { return problems_; }
 
   private:

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/one_line.h"
+
 namespace pf::art {
 
 Fields::Fields(const nlohmann::json& value, std::string where, Problems& problems,
@@ -16,7 +18,7 @@ Fields::Fields(const nlohmann::json& value, std::string where, Problems& problem
     for (const auto& item : value.items()) {
         bool isKnown = false;
         for (auto k : known) isKnown = isKnown || item.key() == k;
-        if (!isKnown) fault("unknown field \"" + item.key() + "\"");
+        if (!isKnown) fault("unknown field \"" + excerpt(item.key()) + "\"");
     }
 }
 
@@ -104,7 +106,7 @@ std::string kindOf(const nlohmann::json& value) {
         case nlohmann::json::value_t::array:
             return "an array";
         case nlohmann::json::value_t::string:
-            return "the string \"" + value.get<std::string>() + "\"";
+            return "the string \"" + excerpt(value.get<std::string>()) + "\"";
         case nlohmann::json::value_t::boolean:
             return value.get<bool>() ? "true" : "false";
         case nlohmann::json::value_t::number_integer:

@@ -10,6 +10,7 @@
 #include "platform/art/json_fields.h"
 #include "platform/art/reference_check.h"
 #include "platform/art/symbol_reader.h"
+#include "platform/one_line.h"
 #include "platform/shape.h"
 #include "platform/text_field.h"
 
@@ -95,7 +96,8 @@ void Library::adopt(std::vector<Document> documents, Problems& problems) {
                 top.fault("\"palette\" must be an object of name -> colour");
             } else {
                 for (const auto& item : colors->items()) {
-                    const std::string where = file + ": palette colour '" + item.key() + "'";
+                    const std::string where =
+                        file + ": palette colour '" + excerpt(item.key()) + "'";
                     auto color = item.value().is_string()
                                      ? parseHexColor(item.value().get<std::string>())
                                      : std::nullopt;
@@ -121,7 +123,7 @@ void Library::adopt(std::vector<Document> documents, Problems& problems) {
             continue;
         }
         for (const auto& item : named.items()) {
-            const std::string where = file + ": shape '" + item.key() + "'";
+            const std::string where = file + ": shape '" + excerpt(item.key()) + "'";
             if (shapeFiles.count(item.key())) {
                 problems.add(where + ": already defined in " + shapeFiles[item.key()]);
                 continue;
@@ -138,7 +140,7 @@ void Library::adopt(std::vector<Document> documents, Problems& problems) {
              readSymbols(doc.json["symbols"], doc.path.string(), palette, shapes, problems)) {
             auto it = symbols.find(s.name);
             if (it != symbols.end()) {
-                problems.add(s.file + ": symbol '" + s.name + "': already defined in " +
+                problems.add(s.file + ": symbol '" + excerpt(s.name) + "': already defined in " +
                              it->second.file);
                 continue;
             }

@@ -7,6 +7,9 @@ namespace {
 
 constexpr const char* kKinds[] = {"rect", "roundRect", "ellipse", "circle", "polygon", "polyline"};
 
+// Far more than any drawing needs; filling a polygon costs the square of its points.
+constexpr size_t kMostPoints = 1000;
+
 // The numbers of a geometry array, or nothing (reported) when it is not one.
 std::optional<std::vector<double>> numbersOf(const nlohmann::json& value, const std::string& kind,
                                              const Fields& fields) {
@@ -75,6 +78,11 @@ bool readGeometry(const std::string& kind, const std::vector<double>& n, pf::Pri
     if (n.size() % 2 != 0 || n.size() < minimum) {
         return wrongCount(polygon ? "at least 3 points as x, y pairs"
                                   : "at least 2 points as x, y pairs");
+    }
+    if (n.size() / 2 > kMostPoints) {
+        fields.fault("\"" + kind + "\" has " + std::to_string(n.size() / 2) +
+                     " points, more than " + std::to_string(kMostPoints));
+        return false;
     }
     p.kind = polygon ? K::polygon : K::polyline;
     for (size_t i = 0; i < n.size(); i += 2) p.points.push_back({n[i], n[i + 1]});

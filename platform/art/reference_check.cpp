@@ -4,6 +4,8 @@
 #include <set>
 #include <vector>
 
+#include "platform/one_line.h"
+
 namespace pf::art {
 namespace {
 
@@ -72,7 +74,7 @@ void checkReferences(const std::map<std::string, Symbol>& symbols, Problems& pro
     for (const auto& [name, s] : symbols) {
         for (const auto& layer : s.layers) {
             if (layer.kind == Layer::Kind::instance && !symbols.count(layer.symbol)) {
-                problems.add(layer.where + ": unknown symbol '" + layer.symbol + "'");
+                problems.add(layer.where + ": unknown symbol '" + excerpt(layer.symbol) + "'");
             }
         }
     }

@@ -5,6 +5,7 @@
 
 #include "platform/art/json_fields.h"
 #include "platform/art/keyframes.h"
+#include "platform/one_line.h"
 
 namespace pf::art {
 namespace {
@@ -59,7 +60,7 @@ std::vector<Keyframe> readKeys(const nlohmann::json& value, const std::string& w
         return keys;
     }
     for (const auto& item : value.items()) {
-        const std::string keyWhere = where + ", key \"" + item.key() + "\"";
+        const std::string keyWhere = where + ", key \"" + excerpt(item.key()) + "\"";
         auto frame = frameNumberOf(item.key());
         if (!frame) {
             cx.problems.add(keyWhere + ": a key must be named by its frame number");
@@ -154,7 +155,7 @@ void readShapeLayer(const Fields& f, const nlohmann::json& shape, Layer& layer, 
     auto useNamed = [&](const std::string& name) {
         auto it = cx.shapes.find(name);
         if (it == cx.shapes.end()) {
-            f.fault("unknown shape \"" + name + "\"");
+            f.fault("unknown shape \"" + excerpt(name) + "\"");
             return;
         }
         specs.insert(specs.end(), it->second.begin(), it->second.end());
@@ -346,7 +347,7 @@ std::vector<Layer> readLayer(const nlohmann::json& value, const std::string& whe
 std::optional<Symbol> readSymbol(const std::string& name, const nlohmann::json& value,
                                  const std::string& file, const Palette& palette,
                                  const NamedShapes& shapes, Problems& problems) {
-    const std::string where = file + ": symbol '" + name + "'";
+    const std::string where = file + ": symbol '" + excerpt(name) + "'";
     const size_t before = problems.size();
     Fields f(value, where, problems, {"frames", "layers", "actions"});
     if (!f.isObject()) return std::nullopt;
@@ -376,7 +377,7 @@ std::optional<Symbol> readSymbol(const std::string& name, const nlohmann::json& 
                     kindOf(*actions));
         } else {
             for (const auto& item : actions->items()) {
-                const std::string at = where + ", action \"" + item.key() + "\"";
+                const std::string at = where + ", action \"" + excerpt(item.key()) + "\"";
                 auto frame = frameNumberOf(item.key());
                 if (!frame) {
                     problems.add(at + ": an action must be named by its frame number");
@@ -405,7 +406,7 @@ std::optional<Symbol> readSymbol(const std::string& name, const nlohmann::json& 
                 ++index;
                 std::string at = where + ", layer " + std::to_string(index);
                 if (item.is_object() && item.contains("name") && item["name"].is_string()) {
-                    at += " '" + item["name"].get<std::string>() + "'";
+                    at += " '" + excerpt(item["name"].get<std::string>()) + "'";
                 }
                 cx.faultsBefore = problems.size();
                 for (auto& layer : readLayer(item, at, cx))
@@ -418,7 +419,7 @@ std::optional<Symbol> readSymbol(const std::string& name, const nlohmann::json& 
     for (const auto& layer : symbol.layers) {
         if (layer.name.empty()) continue;
         if (!names.insert(layer.name).second) {
-            f.fault("two children are named '" + layer.name + "'");
+            f.fault("two children are named '" + excerpt(layer.name) + "'");
         }
     }
     if (problems.size() != before) return std::nullopt;

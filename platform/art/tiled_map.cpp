@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -10,16 +12,28 @@
 
 #include "platform/art/json_fields.h"
 #include "platform/clip.h"
+#include "platform/one_line.h"
 
 namespace pf::art {
 namespace {
 
 using nlohmann::json;
 
+// The farthest a placement may lie from the world's origin, and the largest scale: far beyond
+// any level, and small enough that every box, span and index built on them stays finite.
+constexpr double kFarthest = 1e6;
+constexpr double kLargestScale = 1e3;
+
+std::string shortNumber(double n) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", n);
+    return text;
+}
+
 std::string objectWhere(const std::string& file, const std::string& layer, int id,
                         const std::string& name) {
-    std::string out = file + ": layer '" + layer + "', object " + std::to_string(id);
-    if (!name.empty()) out += " '" + name + "'";
+    std::string out = file + ": layer '" + excerpt(layer) + "', object " + std::to_string(id);
+    if (!name.empty()) out += " '" + excerpt(name) + "'";
     return out;
 }
 
@@ -46,6 +60,16 @@ struct Reader {
             return std::nullopt;
         }
         return v->get<double>();
+    }
+    // A number that places something in the world.
+    std::optional<double> placement(const json& o, const char* key, bool required) const {
+        auto n = number(o, key, required);
+        if (n && !(std::abs(*n) <= kFarthest)) {
+            fault("\"" + std::string(key) + "\" " + shortNumber(*n) + " lies beyond " +
+                  shortNumber(kFarthest) + " either way");
+            return std::nullopt;
+        }
+        return n;
     }
     std::optional<std::string> string(const json& o, const char* key) const {
         const json* v = member(o, key);
@@ -97,6 +121,9 @@ void readProperties(const json& list, MapObject& object, const Reader& r) {
         } else if (key == "scaleX" || key == "scaleY") {
             if (!value->is_number()) {
                 r.fault("property \"" + key + "\" must be a number, found " + kindOf(*value));
+            } else if (!(std::abs(value->get<double>()) <= kLargestScale)) {
+                r.fault("property \"" + key + "\" " + shortNumber(value->get<double>()) +
+                        " lies beyond " + shortNumber(kLargestScale) + " either way");
             } else {
                 (key == "scaleX" ? object.scaleX : object.scaleY) = value->get<double>();
             }
@@ -113,7 +140,8 @@ void readProperties(const json& list, MapObject& object, const Reader& r) {
         } else if (value->is_number()) {
             object.numbers[key] = value->get<double>();
         } else {
-            r.fault("property \"" + key + "\" must be text or a number, found " + kindOf(*value));
+            r.fault("property \"" + excerpt(key) + "\" must be text or a number, found " +
+                    kindOf(*value));
         }
     }
 }
@@ -140,8 +168,10 @@ std::optional<MapObject> readObject(const json& o, const std::string& file,
     auto cls = r.string(o, "class");
     object.symbol = type && !type->empty() ? *type : cls.value_or("");
     if (object.symbol.empty()) r.fault("has no type (the symbol to place)");
-    object.x = r.number(o, "x", true).value_or(0) + dx;
-    object.y = r.number(o, "y", true).value_or(0) + dy;
+    object.x = r.placement(o, "x", true).value_or(0) + dx;
+    object.y = r.placement(o, "y", true).value_or(0) + dy;
+    if (!(std::abs(object.x) <= kFarthest && std::abs(object.y) <= kFarthest))
+        r.fault("lies beyond " + shortNumber(kFarthest) + " either way with its layer's offset");
     object.rotation = r.number(o, "rotation", false).value_or(0);
     if (const json* v = member(o, "visible")) {
         if (v->is_boolean()) {
@@ -163,9 +193,9 @@ std::optional<MapLayer> readLayer(const json& l, const std::string& file, Proble
         return std::nullopt;
     }
     layer.name = name->get<std::string>();
-    const Reader r{file + ": layer '" + layer.name + "'", problems};
-    const double dx = r.number(l, "offsetx", false).value_or(0);
-    const double dy = r.number(l, "offsety", false).value_or(0);
+    const Reader r{file + ": layer '" + excerpt(layer.name) + "'", problems};
+    const double dx = r.placement(l, "offsetx", false).value_or(0);
+    const double dy = r.placement(l, "offsety", false).value_or(0);
     const json* objects = member(l, "objects");
     if (!objects || !objects->is_array()) {
         r.fault("has no \"objects\" array");
@@ -191,7 +221,7 @@ std::optional<MapLayer> readLayer(const json& l, const std::string& file, Proble
 
 // What is wrong with the object as the library sees it, if anything.
 std::optional<std::string> faultAgainst(const Library& lib, const MapObject& o) {
-    if (!lib.has(o.symbol)) return "unknown symbol '" + o.symbol + "'";
+    if (!lib.has(o.symbol)) return "unknown symbol '" + excerpt(o.symbol) + "'";
     const int frames = lib.symbol(o.symbol).frames;
     if (o.frame && *o.frame > frames) {
         return "frame " + std::to_string(*o.frame) + " is beyond the " + std::to_string(frames) +
@@ -204,6 +234,14 @@ std::optional<std::string> faultAgainst(const Library& lib, const MapObject& o) 
 
 TiledMap TiledMap::load(const std::filesystem::path& path) {
     const std::string file = path.string();
+    // A folder opens as a stream that reads as empty, a device or a pipe may never end.
+    std::error_code ec;
+    const auto kind = std::filesystem::status(path, ec).type();
+    if (kind == std::filesystem::file_type::directory)
+        throw ArtError(file + ": is a folder, not a map");
+    if (kind != std::filesystem::file_type::regular &&
+        kind != std::filesystem::file_type::not_found)
+        throw ArtError(file + ": is not a regular file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ArtError(file + ": cannot be read");
     std::stringstream text;

@@ -29,10 +29,17 @@ void fillRect(Canvas& canvas, double x, double y, double w, double h, Color c) {
 
 }  // namespace
 
-bool saveContactSheet(Clip& clip, const std::string& pngPath) {
+std::string saveContactSheet(Clip& clip, const std::string& pngPath, const std::string& what) {
     const int frames = clip.totalFrames();
     const int shown = clip.currentFrame();
     const bool playing = clip.isPlaying();
+    const auto restore = [&] {
+        if (playing) {
+            clip.gotoAndPlay(shown);
+        } else {
+            clip.gotoAndStop(shown);
+        }
+    };
 
     Rect bounds;
     for (int f = 1; f <= frames; ++f) {
@@ -40,6 +47,10 @@ bool saveContactSheet(Clip& clip, const std::string& pngPath) {
         bounds.add(clip.getBounds(&clip));
     }
     if (bounds.empty()) bounds = Rect::ofSize(0, 0, 0, 0);
+    if (!std::isfinite(bounds.width()) || !std::isfinite(bounds.height())) {
+        restore();
+        return what + ": its bounds are not finite: a number in its art is too large";
+    }
     const double contentW = std::max(bounds.width(), kMinContent);
     const double contentH = std::max(bounds.height(), kMinContent);
 
@@ -51,8 +62,8 @@ bool saveContactSheet(Clip& clip, const std::string& pngPath) {
     const double cellH = std::ceil(contentH * scale + 2 * kPad + kLabel);
 
     SoftwareTarget target(static_cast<int>(cellW * cols), static_cast<int>(cellH * rows));
-    bool ok = target.ok();
-    if (ok) {
+    std::string fault = target.fault();
+    if (fault.empty()) {
         SdlCanvas& canvas = target.canvas();
         canvas.clear(kSheetColor);
         Renderer renderer;
@@ -75,15 +86,10 @@ bool saveContactSheet(Clip& clip, const std::string& pngPath) {
                                cy + kPad + kLabel - bounds.top * scale};
             renderer.draw(clip, place, canvas, true);
         }
-        ok = target.savePng(pngPath);
+        fault = target.savePng(pngPath);
     }
-
-    if (playing) {
-        clip.gotoAndPlay(shown);
-    } else {
-        clip.gotoAndStop(shown);
-    }
-    return ok;
+    restore();
+    return fault;
 }
 
 }  // namespace pf

@@ -5,9 +5,9 @@
 
 namespace pf {
 
-bool saveScreenshot(App& app, const std::string& pngPath) {
+std::string saveScreenshot(App& app, const std::string& pngPath) {
     SoftwareTarget target(static_cast<int>(kStageWidth), static_cast<int>(kStageHeight));
-    if (!target.ok()) return false;
+    if (!target.ok()) return target.fault();
     target.canvas().clear(kStageBackground);
     Renderer renderer;
     renderer.drawStage(app, target.canvas());

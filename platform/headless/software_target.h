@@ -18,14 +18,18 @@ class SoftwareTarget {
     SoftwareTarget& operator=(const SoftwareTarget&) = delete;
 
     bool ok() const { return canvas_ != nullptr; }
+    // Why the picture could not be made, or an empty text.
+    const std::string& fault() const { return fault_; }
     SdlCanvas& canvas() { return *canvas_; }
     SDL_Renderer* renderer() { return renderer_; }
-    bool savePng(const std::string& pngPath);
+    // Returns what went wrong, or an empty text.
+    std::string savePng(const std::string& pngPath);
 
   private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlCanvas> canvas_;
+    std::string fault_;
 };
 
 }  // namespace pf

@@ -100,21 +100,21 @@ void MixerSound::widenLoops(int, void*, int, void* slot) {
 
 int MixerSound::load(const std::string& path) {
     if (auto it = byPath_.find(path); it != byPath_.end()) return it->second;
-    const SoundFile file = readSoundFile(folder_, path);
-    if (!file.error.empty()) {
-        lastError_ = file.error;
+    // Told once: every later load of the path is answered from here.
+    auto unplayable = [&](const std::string& error) {
+        lastError_ = error;
+        tellUnplayable(folder_, error);
+        byPath_.emplace(path, -1);
         return -1;
-    }
+    };
+    const SoundFile file = readSoundFile(folder_, path);
+    if (!file.error.empty()) return unplayable(file.error);
     SDL_RWops* rw = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!chunk) {
-        lastError_ = path + ": cannot be decoded (" + Mix_GetError() + ")";
-        return -1;
-    }
+    if (!chunk) return unplayable(path + ": cannot be decoded (" + Mix_GetError() + ")");
     if (chunk->alen < static_cast<Uint32>(frameBytes_)) {
         Mix_FreeChunk(chunk);
-        lastError_ = path + ": decodes to no sound";
-        return -1;
+        return unplayable(path + ": decodes to no sound");
     }
     const double frames = static_cast<double>(chunk->alen / static_cast<Uint32>(frameBytes_));
     const int id = static_cast<int>(sounds_.size());

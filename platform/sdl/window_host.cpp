@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -72,9 +73,13 @@ int runLoop(App& app, const WindowOptions& opts, SDL_Window* window, SDL_Rendere
         if (redraw || !running) {
             drawFrame(app, renderer, canvas, scene);
             // Read before presenting: after a present the back buffer's content is undefined.
-            if (!running && !opts.screenshotPath.empty() &&
-                !saveRendererPng(renderer, opts.screenshotPath))
-                result = 2;
+            if (!running && !opts.screenshotPath.empty()) {
+                if (auto fault = saveRendererPng(renderer, opts.screenshotPath); !fault.empty()) {
+                    std::fprintf(stderr, "commando: could not write %s: %s\n",
+                                 opts.screenshotPath.c_str(), fault.c_str());
+                    result = 2;
+                }
+            }
             SDL_RenderPresent(renderer);
             canvas.endFrame();
             redraw = false;
@@ -133,3 +138,24 @@ int runWindowHost(App& app, const WindowOptions& opts) {
 }
 
 }  // namespace pf
+
+// In the sanitized build: SDL's window drivers start the system's D-Bus library, which keeps
+// allocations it never frees until the process ends. The leak check passes over those, and
+// only those: a leak of the game's own code in a window run still fails it. Defined here, so
+// that every program that can open a window carries it.
+#if defined(__SANITIZE_ADDRESS__)
+#define COMMANDO_LEAKS_CHECKED
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define COMMANDO_LEAKS_CHECKED
+#endif
+#endif
+#ifdef COMMANDO_LEAKS_CHECKED
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+// Told only when a leak is found: a clean run says nothing of what it passed over.
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif

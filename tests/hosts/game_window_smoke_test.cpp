@@ -29,10 +29,10 @@ TEST(GameWindowSmoke, OpensTheMenuInAWindow) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path shot = dir / "window.png";
-    // X11, D-Bus and the GL driver keep allocations until exit; leaks of our own code are
-    // checked by every other test, which run without a window.
+    // In the sanitized build the leak check runs here too: it passes over only what the
+    // system's D-Bus library keeps until exit.
     const std::string cmd =
-        "env -u XDG_DATA_HOME ASAN_OPTIONS=detect_leaks=0 DISPLAY=" + server.display() +
+        "env -u XDG_DATA_HOME DISPLAY=" + server.display() +
         " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy HOME=" + dir.string() +
         " " COMMANDO_GAME_DIR "/commando --quit-after 3 --window-screenshot " + shot.string();
     const int status = std::system(cmd.c_str());
@@ -62,7 +62,7 @@ TEST(GameWindowSmoke, NoSoundIsOneLineAndPlayGoesOn) {
     };
     for (const auto& c : cases) {
         const fs::path errors = dir.path() / "stderr.txt";
-        const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 DISPLAY=" + server.display() +
+        const std::string cmd = "DISPLAY=" + server.display() +
                                 " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=" + c.driver + " " + c.game +
                                 " --save-dir " + (dir.path() / "save").string() +
                                 " --quit-after 1 2>" + errors.string();

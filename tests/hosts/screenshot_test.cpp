@@ -51,8 +51,8 @@ class ScreenshotTest : public testing_support::AppTest {
 
 TEST_F(ScreenshotTest, SameSceneSameBytes) {
     buildScene();
-    ASSERT_TRUE(pf::saveScreenshot(*app, path("a.png")));
-    ASSERT_TRUE(pf::saveScreenshot(*app, path("b.png")));
+    ASSERT_EQ(pf::saveScreenshot(*app, path("a.png")), "");
+    ASSERT_EQ(pf::saveScreenshot(*app, path("b.png")), "");
     const std::string a = fileBytes(path("a.png"));
     EXPECT_GT(a.size(), 100u);
     EXPECT_EQ(a, fileBytes(path("b.png")));
@@ -60,7 +60,7 @@ TEST_F(ScreenshotTest, SameSceneSameBytes) {
 
 TEST_F(ScreenshotTest, PixelsShowTheScene) {
     buildScene();
-    ASSERT_TRUE(pf::saveScreenshot(*app, path("scene.png")));
+    ASSERT_EQ(pf::saveScreenshot(*app, path("scene.png")), "");
     PngPixels png(path("scene.png"));
     ASSERT_TRUE(png.loaded());
     EXPECT_EQ(png.width(), 1600);
@@ -98,7 +98,7 @@ TEST_F(ScreenshotTest, EdgesBlendAndEveryPixelIsOpaque) {
     p.fill = {250, 250, 250, 255};
     disc->addPrimitive(p);
     stage().addChild(disc);
-    ASSERT_TRUE(pf::saveScreenshot(*app, path("edges.png")));
+    ASSERT_EQ(pf::saveScreenshot(*app, path("edges.png")), "");
     PngPixels png(path("edges.png"));
     ASSERT_TRUE(png.loaded());
     int translucent = 0, blended = 0;
@@ -117,7 +117,7 @@ TEST_F(ScreenshotTest, EdgesBlendAndEveryPixelIsOpaque) {
 TEST_F(ScreenshotTest, CollisionBoxesShowWhenTheAppAsks) {
     buildScene();
     app->showCollisionBoxes = true;
-    ASSERT_TRUE(pf::saveScreenshot(*app, path("boxes.png")));
+    ASSERT_EQ(pf::saveScreenshot(*app, path("boxes.png")), "");
     PngPixels png(path("boxes.png"));
     ASSERT_TRUE(png.loaded());
     EXPECT_TRUE(near(png.at(1000, 550), pf::kCollisionBoxColor, 2)) << describe(png.at(1000, 550));
@@ -145,7 +145,7 @@ pf::ClipPtr threeFrameClip() {
 TEST_F(ScreenshotTest, ContactSheetShowsEachFrameInItsOwnCell) {
     auto clip = threeFrameClip();
     clip->gotoAndStop(2);
-    ASSERT_TRUE(pf::saveContactSheet(*clip, path("sheet.png")));
+    ASSERT_EQ(pf::saveContactSheet(*clip, path("sheet.png"), "sheet"), "");
     EXPECT_EQ(clip->currentFrame(), 2);
     EXPECT_FALSE(clip->isPlaying());
 

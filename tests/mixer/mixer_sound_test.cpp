@@ -59,12 +59,24 @@ TEST_F(MixerSoundTest, SecondOpenIsRefused) {
     EXPECT_EQ(error, "a mixer is open already");
 }
 
+// Each refused file is told once on standard error, however often it is asked for.
 TEST_F(MixerSoundTest, RefusesWhatTheSilentHostRefuses) {
-    for (const char* path : {"sesler/README.md", "sesler/none.mp3", "/etc/hostname",
-                             "sesler/../sesler/madde/05.mp3"}) {
-        EXPECT_EQ(mixer->load(path), -1) << path;
-        EXPECT_EQ(mixer->lastError().rfind(std::string(path) + ": ", 0), 0u) << mixer->lastError();
+    const char* paths[] = {"sesler/README.md", "sesler/none.mp3", "/etc/hostname",
+                           "sesler/../sesler/madde/05.mp3"};
+    testing::internal::CaptureStderr();
+    for (int visit = 0; visit < 2; ++visit) {
+        for (const char* path : paths) {
+            EXPECT_EQ(mixer->load(path), -1) << path;
+            if (visit == 0) {
+                EXPECT_EQ(mixer->lastError().rfind(std::string(path) + ": ", 0), 0u)
+                    << mixer->lastError();
+            }
+        }
     }
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 4) << told;
+    EXPECT_NE(told.find("sesler/none.mp3: no such file; it plays as silence"), std::string::npos)
+        << told;
 }
 
 TEST_F(MixerSoundTest, ASoundThatRunsOutIsReportedOnce) {

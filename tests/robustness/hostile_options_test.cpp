@@ -2,8 +2,10 @@
 // (empty numbers, a folder for a file, touch ids that are no number, a screenshot after the
 // last frame): each is now a clear error, naming the file and line for input files, and a
 // non-zero exit.
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -41,6 +43,7 @@ TEST_P(HostileOptions, EndInAClearErrorAndANonZeroExit) {
     const Invocation& run = GetParam();
     const auto input = folder.path() / "in.txt";
     robust::writeBytes(input, run.input);
+    ASSERT_EQ(::mkfifo((folder.path() / "pipe").c_str(), 0644), 0);
     std::string args = substituted(run.args, "IN", input.string());
     args = substituted(args, "DIR", folder.path().string());
     const std::string cmd = "timeout 60 " + std::string(COMMANDO_GAME_DIR) +
@@ -52,6 +55,11 @@ TEST_P(HostileOptions, EndInAClearErrorAndANonZeroExit) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), run.exitCode) << errors;
     EXPECT_NE(errors.find(run.says), std::string::npos) << errors;
+    // The fault in one line; a mistake of the command line itself brings the usage too.
+    if (run.exitCode != 2 || run.args.find("IN") != std::string::npos) {
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+        EXPECT_LT(errors.size(), 300u) << errors;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,7 +90,24 @@ INSTANTIATE_TEST_SUITE_P(
         Invocation{"a key code with a tail", "--frames 9 --input IN", "5 key 32x\n", 2,
                    "in.txt:1: key needs a key code"},
         Invocation{"a frame with a tail", "--frames 9 --input IN", "5s tap 1 1\n", 2,
-                   "in.txt:1: expected a frame number"}));
+                   "in.txt:1: expected a frame number"},
+        Invocation{"a device as input", "--frames 3 --input /dev/zero", "", 2,
+                   "cannot read input file /dev/zero: not a regular file"},
+        Invocation{"a pipe that nobody writes as input", "--frames 3 --input DIR/pipe", "", 2,
+                   "pipe: not a regular file"},
+        Invocation{"an input line without an end", "--frames 9 --input IN",
+                   "5 tap 1 1\n6 " + std::string(2 << 20, 'y'), 2,
+                   "in.txt:2: longer than 1000 characters"},
+        Invocation{"a long unknown event", "--frames 9 --input IN",
+                   "5 " + std::string(900, 'y') + "\n", 2, "yyy... (900 bytes)'"},
+        Invocation{"a screenshot that finds no room", "--frames 6 --screenshot 5:/dev/full", "", 1,
+                   "could not write /dev/full: No space left on device"},
+        Invocation{"a screenshot into no folder", "--frames 6 --screenshot 5:DIR/none/x.png", "", 1,
+                   "none/x.png: No such file or directory"},
+        Invocation{"a short trace that finds no room", "--frames 3 --trace /dev/full", "", 1,
+                   "could not write trace file /dev/full: No space left on device"},
+        Invocation{"a long trace that finds no room", "--frames 300 --trace /dev/full", "", 1,
+                   "could not write trace file /dev/full: No space left on device"}));
 
 TEST(HostileOptionsControl, GoodInputWithATouchIdRuns) {
     testing_support::ScratchFolder folder("hostile-options");

@@ -115,6 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
                                b.push_back({700, 0, INFINITY, 10});
                                return b;
                            }},
+                    Layout{"finite boxes whose span is not",
+                           [] {
+                               Boxes b = grid(20, 25, 20);
+                               b.push_back(at(1.6e308, 0, 1e300, 10));
+                               b.push_back(at(-1.7e308, 0, 1e300, 10));
+                               return b;
+                           }},
                     Layout{"zero-width boxes", [] { return grid(50, 20, 0); }},
                     Layout{"all in one place", [] { return Boxes(20, at(300, 0, 30, 10)); }},
                     Layout{"one box", [] { return Boxes{at(500, 0, 30, 10)}; }},

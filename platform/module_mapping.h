@@ -1,0 +1,25 @@
+// Module files mapped once and then held in memory of their own. The dynamic loader maps a
+// file's pages where they lie, so a module file written over in place (cp over it, even with
+// the same bytes) would change the code and data of the live module, and of its unloading at
+// exit, under it: right after mapping, every page is moved to private memory.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace pf {
+
+struct ModuleMapping {
+    void* handle = nullptr;  // from dlopen; nullptr when `fault` says why not
+    std::string fault;
+};
+
+// The mapping of the file: made by the first call for a path, handed out again by later ones
+// as long as the file is the one mapped. A file written over since is refused; a file
+// replaced by a rename leaves the mapping of the old one in use, as the loader does.
+ModuleMapping mapModuleFile(const std::filesystem::path& file);
+
+// Gives the handle back, for a file refused once mapped.
+void unmapModuleFile(const std::filesystem::path& file, void* handle);
+
+}  // namespace pf
