@@ -44,6 +44,12 @@ bool KeyTouches::held(Control c) const {
     return false;
 }
 
+double KeyTouches::facingSide() const {
+    const DisplayObject* facing = find(layout_.facing);
+    if (!facing) return 0;
+    return facing->scaleX() < 0 ? -1 : 1;
+}
+
 void KeyTouches::key(int hostKey, Control control, bool down) {
     const bool wasFiring = held(Control::fire);
     if (down) {
@@ -67,8 +73,9 @@ void KeyTouches::beforeFrame() {
 }
 
 void KeyTouches::steer() {
-    const double dx = held(Control::right) - held(Control::left);
+    double dx = held(Control::right) - held(Control::left);
     const double dy = held(Control::down) - held(Control::up);
+    if (dx == 0 && dy != 0) dx = layout_.lean * facingSide();
     auto stick = stick_.lock();
     if (dx == 0 && dy == 0) {
         if (!stickDown_) return;

@@ -19,6 +19,11 @@ struct KeyTouchLayout {
     double reach = 0;        // how far from the stick's centre the finger is pushed
     std::string button;      // the object a fire key taps
     int tapEveryFrames = 5;  // a held fire key taps again after this many frames
+    // Up or Down alone leans the finger sideways by this share of its reach, toward the side
+    // the object named `facing` faces (its horizontal scale's sign): a stick may read a
+    // finger straight above or below its centre as a turn.
+    std::string facing;
+    double lean = 0;
 };
 
 class KeyTouches {
@@ -39,6 +44,8 @@ class KeyTouches {
     // The named object on the shown display, or nullptr when none is shown.
     DisplayObject* find(const std::string& name) const;
     bool held(Control c) const;
+    // -1 or 1 toward the side the `facing` object faces; 0 when it is not shown.
+    double facingSide() const;
     void steer();
     void tap();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -80,17 +81,21 @@ StorePtr SharedObject::getLocal(const std::string& name, const std::string& path
     auto parts = pathParts(path);
     bool safe = parts && isSafePart(name);
     auto folder = SharedObject::folder();
-    RecordKey key = safe ? RecordKey{true, folder.string(), joined(*parts), name}
-                         : RecordKey{false, {}, path, name};
+    // With no folder at all every record lives in memory; whoever chose that has said so.
+    const bool onDisk = safe && !folder.empty();
+    RecordKey key = onDisk ? RecordKey{true, folder.string(), joined(*parts), name}
+                           : RecordKey{false, {}, path, name};
     if (auto found = records.open.find(key); found != records.open.end()) return found->second;
 
     StorePtr record;
-    if (safe) {
+    if (onDisk) {
         auto file = folder;
         for (const auto& part : *parts) file /= part;
         file /= name + ".json";
         record = std::make_shared<SharedObject>(file);
         record->load();
+    } else if (safe) {
+        record = std::make_shared<SharedObject>(std::filesystem::path());
     } else {
         report("refused record \"" + name + "\" at path \"" + path +
                "\": names may hold only letters, digits, '_', '.' and '-', and no \"..\"; "
@@ -172,6 +177,13 @@ void SharedObject::set(const std::string& key, StoreValue value) {
 int64_t SharedObject::getInt(const std::string& key, int64_t fallback) const {
     auto* value = get(key);
     return value ? storeValueAsInt(*value).value_or(fallback) : fallback;
+}
+
+int64_t SharedObject::getIntUpToMax(const std::string& key, int64_t fallback) const {
+    constexpr int64_t largest = std::numeric_limits<int64_t>::max();
+    // 2^63, the first real beyond every whole number.
+    if (getNumber(key, 0) >= static_cast<double>(largest)) return largest;
+    return getInt(key, fallback);
 }
 
 double SharedObject::getNumber(const std::string& key, double fallback) const {

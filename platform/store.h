@@ -24,7 +24,8 @@ class SharedObject {
     // other gives a record that lives in memory only.
     static std::shared_ptr<SharedObject> getLocal(const std::string& name,
                                                   const std::string& path = "/");
-    // Folder the records live in; defaults to the per-user data folder.
+    // Folder the records live in; defaults to the per-user data folder. An empty folder (no
+    // home to keep them in) keeps every record in memory only.
     static void setFolder(const std::filesystem::path& folder);
     static std::filesystem::path folder();
     // Forgets every open record (a new session of the game in the same process).
@@ -40,6 +41,8 @@ class SharedObject {
     // Readers that cope with any stored type: "7" and 7.0 read as 7; anything unreadable
     // gives the fallback.
     int64_t getInt(const std::string& key, int64_t fallback) const;
+    // As getInt, but a number too large for a whole number reads as the largest one.
+    int64_t getIntUpToMax(const std::string& key, int64_t fallback) const;
     double getNumber(const std::string& key, double fallback) const;
     std::string getText(const std::string& key, const std::string& fallback) const;
 

@@ -8,6 +8,10 @@
 
 namespace pf {
 
+namespace {
+constexpr double kClockSlack = 1e-9;  // seconds; far below a frame
+}  // namespace
+
 double getProp(const DisplayObject& o, Prop p) {
     switch (p) {
         case Prop::x:
@@ -97,7 +101,10 @@ void Tweens::update(double now) {
                 if (other->channels.empty()) other->dead = true;
             }
         }
-        const double progress = t->seconds <= 0 ? 1 : std::min(1.0, (now - t->start) / t->seconds);
+        // The clock counts whole frames of 1/30 s; the span from a tween's first frame to its
+        // last can come out a rounding error short of its length, and it still ends there.
+        const double elapsed = now - t->start;
+        const double progress = elapsed + kClockSlack >= t->seconds ? 1 : elapsed / t->seconds;
         const double k = ease(t->curve, progress);
         for (const auto& c : t->channels) setProp(*t->target, c.prop, c.from + (c.to - c.from) * k);
         if (progress >= 1) {

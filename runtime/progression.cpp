@@ -1,6 +1,7 @@
 #include "runtime/progression.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace commando {
@@ -19,10 +20,13 @@ std::string withoutPrefixes(std::string text) {
 }  // namespace
 
 void applyProgression(pf::SharedObject& save) {
-    const int64_t bolumNo = save.getInt("bolumNo", 1);
+    const int64_t bolumNo = save.getIntUpToMax("bolumNo", 1);
     const std::string kalinanBolum = (bolumNo < 10 ? "0" : "") + std::to_string(bolumNo);
     const std::string won = withoutPrefixes(save.getText("simdikiBolum", ""));
-    if (won != kalinanBolum || bolumNo == kLastUnlock) return;
+    // The largest whole number has nothing above it to unlock.
+    if (won != kalinanBolum || bolumNo == kLastUnlock ||
+        bolumNo == std::numeric_limits<int64_t>::max())
+        return;
     save.set("bolumNo", bolumNo + 1);
     save.flush();
 }

@@ -28,6 +28,16 @@ const char* usage() {
            "Every --name value may also be written --name=value.\n";
 }
 
+const char* keysHelp() {
+    return "Keys in a window (the mouse is a finger):\n"
+           "  arrows or W A S D     walk and aim\n"
+           "  J, Ctrl or Enter      fire (held: six shots a second)\n"
+           "  space                 jump (twice in the air)\n"
+           "  F11 or Alt+Enter      fullscreen on and off\n"
+           "  Escape                back: in a level the quit warning, twice to leave;\n"
+           "                        on the menus it leaves the game\n";
+}
+
 namespace {
 long toLong(const std::string& opt, const std::string& v) {
     size_t used = 0;

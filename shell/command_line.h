@@ -32,5 +32,7 @@ struct CommandLine {
 // Throws std::runtime_error with a message for the user.
 CommandLine parseCommandLine(int argc, char** argv);
 const char* usage();
+// What the keys do in a window, for --help.
+const char* keysHelp();
 
 }  // namespace commando

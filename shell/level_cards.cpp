@@ -18,8 +18,8 @@ pf::Clip* Bolum00::card(int64_t level) const {
 
 int64_t Bolum00::readBolumNo() const {
     // Text such as "7" and reals such as 7.0 read as 7; a value that is no number at all
-    // leaves level 1 open, which is always open.
-    return sharedData->getInt("bolumNo", 1);
+    // leaves level 1 open, which is always open; one too large to be whole opens them all.
+    return sharedData->getIntUpToMax("bolumNo", 1);
 }
 
 int64_t Bolum00::openLevel() const {

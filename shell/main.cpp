@@ -23,6 +23,7 @@
 #include "platform/sdl/window_host.h"
 #include "platform/silent_sound.h"
 #include "platform/store.h"
+#include "platform/user_data_folder.h"
 #include "shell/command_line.h"
 #include "shell/desktop_controls.h"
 #include "shell/monkey_soak.h"
@@ -152,9 +153,29 @@ int headless(pf::App& app, const commando::CommandLine& cl) {
     return shotsOk ? 0 : 1;
 }
 
+// The folder of the save record: --save-dir, else the player's own by the XDG rules, for
+// window and headless runs alike; none (the record kept in memory) with no usable home.
+std::filesystem::path saveFolder(const commando::CommandLine& cl) {
+    if (!cl.saveDir.empty()) {
+        if (const std::string fault = pf::folderFault(cl.saveDir); !fault.empty())
+            throw OptionFileError("--save-dir " + cl.saveDir + " " + fault);
+        return cl.saveDir;
+    }
+    const std::filesystem::path folder = pf::userDataFolder();
+    const std::string fault =
+        folder.empty() ? "no home folder to keep the save in (HOME and XDG_DATA_HOME are unset "
+                         "or not absolute paths)"
+                       : pf::folderFault(folder);
+    if (fault.empty()) return folder;
+    std::cerr << "commando: "
+              << (folder.empty() ? fault : "the save folder " + folder.string() + " " + fault)
+              << "; progress will not be kept\n";
+    return {};
+}
+
 // Without --save-dir the soak plays on a new folder of its own, never the player's record.
 std::filesystem::path monkeySaveDir(const commando::CommandLine& cl) {
-    if (!cl.saveDir.empty()) return cl.saveDir;
+    if (!cl.saveDir.empty()) return saveFolder(cl);
     std::string pattern =
         (std::filesystem::temp_directory_path() / "commando-monkey-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a save folder");
@@ -162,6 +183,11 @@ std::filesystem::path monkeySaveDir(const commando::CommandLine& cl) {
 }
 
 int monkey(const commando::CommandLine& cl, const GameFiles& files) {
+    // Its input is random and its sessions many: no file of input, trace or pictures fits.
+    if (!cl.inputFile.empty() || !cl.traceFile.empty() || !cl.screenshots.empty())
+        throw OptionFileError(
+            "--monkey plays its own input and writes no trace or screenshot: "
+            "leave out --input, --trace and --screenshot");
     commando::MonkeySoak soak;
     soak.frames = cl.frames;
     soak.seed = cl.seed;
@@ -186,13 +212,11 @@ commando::CommandLine parse(int argc, char** argv) {
 int play(const commando::CommandLine& cl) {
     const GameFiles files = gameFiles();
     if (cl.monkey) return monkey(cl, files);
+    pf::SharedObject::setFolder(saveFolder(cl));
     const bool windowed = !cl.headless && cl.preview.empty();
     if (windowed) pf::openDisplay();  // before the sound: with no display, that is all to say
     // Text is drawn only in pictures; a picture without its text would be no game.
     if (windowed || !cl.screenshots.empty() || !cl.preview.empty()) pf::fontFiles();
-    // Window and headless runs share the player's one save folder.
-    const std::string saves = cl.saveDir.empty() ? pf::sdlPrefPath() : cl.saveDir;
-    if (!saves.empty()) pf::SharedObject::setFolder(saves);
 
     pf::AppConfig config;
     config.moduleDir = files.modules;
@@ -222,7 +246,7 @@ int main(int argc, char** argv) {
     try {
         const commando::CommandLine cl = parse(argc, argv);
         if (cl.help) {
-            std::cout << commando::usage();
+            std::cout << commando::usage() << commando::keysHelp();
             return 0;
         }
         if (cl.version) {

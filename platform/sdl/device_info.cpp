@@ -17,13 +17,4 @@ std::string sdlPreferredLanguage() {
     return code;
 }
 
-std::string sdlPrefPath() {
-    // No organisation folder: the game's own folder sits right in the user's data folder.
-    char* path = SDL_GetPrefPath("", "commando");
-    if (!path) return "";
-    std::string out = path;
-    SDL_free(path);
-    return out;
-}
-
 }  // namespace pf

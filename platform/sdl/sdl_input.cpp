@@ -110,13 +110,6 @@ std::optional<KeyTouches::Control> controlOf(SDL_Keycode sym) {
     }
 }
 
-void toggleFullscreen(Uint32 windowId) {
-    SDL_Window* window = SDL_GetWindowFromID(windowId);
-    if (!window) return;
-    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
-
 bool isFullscreenKey(const SDL_KeyboardEvent& k) {
     const SDL_Keycode sym = k.keysym.sym;
     return sym == SDLK_F11 ||
@@ -128,7 +121,8 @@ bool isFullscreenKey(const SDL_KeyboardEvent& k) {
 bool SdlInput::keyTouch(const SDL_KeyboardEvent& k) {
     // Alt+Enter is no shot: the window only changes its size.
     if (isFullscreenKey(k)) {
-        if (k.type == SDL_KEYDOWN && !k.repeat) toggleFullscreen(k.windowID);
+        SDL_Window* window = SDL_GetWindowFromID(k.windowID);
+        if (window && k.type == SDL_KEYDOWN && !k.repeat) fullscreen_.toggle(window);
         return true;
     }
     const auto control = controlOf(k.keysym.sym);
@@ -159,7 +153,8 @@ void SdlInput::key(const SDL_KeyboardEvent& k) {
             app_.deviceKey(key::home);
             break;
         case SDLK_F1:
-            app_.showCollisionBoxes = !app_.showCollisionBoxes;
+            // Collision boxes are a developer's view, not the player's.
+            if (app_.developerKeys) app_.showCollisionBoxes = !app_.showCollisionBoxes;
             break;
         default:
             // Letters and digits reach the shown module as their ASCII codes.

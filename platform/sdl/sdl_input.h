@@ -7,6 +7,7 @@
 
 #include "platform/app.h"
 #include "platform/key_touches.h"
+#include "platform/sdl/fullscreen_switch.h"
 
 namespace pf {
 
@@ -32,6 +33,7 @@ class SdlInput {
 
     App& app_;
     KeyTouches keyTouches_;
+    FullscreenSwitch fullscreen_;
     std::map<SDL_FingerID, int> fingers_;
     // Starts active: the first showing of a new window is no return from the background.
     bool active_ = true;

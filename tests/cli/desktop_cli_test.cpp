@@ -30,6 +30,15 @@ TEST_F(DesktopCli, OptionsTakeAnEqualsSignAndTheVersionPrints) {
     EXPECT_NE(errors.find("usage:"), std::string::npos);
 }
 
+// --help carries the keys too; a mistake gets the options alone.
+TEST_F(DesktopCli, HelpListsTheKeys) {
+    ASSERT_EQ(run("--help"), 0);
+    for (const char* key : {"W A S D", "J, Ctrl or Enter", "space", "F11", "Escape"})
+        EXPECT_NE(output.find(key), std::string::npos) << key << "\n" << output;
+    EXPECT_EQ(run("--frames"), 2);
+    EXPECT_EQ(errors.find("Keys in a window"), std::string::npos) << errors;
+}
+
 TEST_F(DesktopCli, NoDisplaySaysSoInOneLine) {
     EXPECT_EQ(
         run("--quit-after 1",
@@ -39,12 +48,62 @@ TEST_F(DesktopCli, NoDisplaySaysSoInOneLine) {
     EXPECT_EQ(lines(errors), 1) << errors;
 }
 
-TEST_F(DesktopCli, WithoutSaveDirTheRecordGoesToTheUserDataFolder) {
-    const std::string game =
-        "env -u XDG_DATA_HOME HOME=" + dir.string() + " " COMMANDO_GAME_DIR "/commando";
-    const std::string cmd = game + " --headless --frames 3 2>" + (dir / "stderr.txt").string();
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << read(dir / "stderr.txt");
-    EXPECT_TRUE(fs::exists(dir / ".local/share/commando/vornData.json"));
+// Without --save-dir: the XDG rules, a relative value counting as none; with no usable home
+// one line says so and the game plays on, saving nowhere (no shared temporary folder).
+TEST_F(DesktopCli, WithoutSaveDirTheRecordFollowsTheXdgRulesOrIsNotKept) {
+    write(dir / "file", "not a folder");
+    const struct {
+        const char* what;
+        std::string environment;
+        std::string record;  // "" when none may be written
+    } cases[] = {
+        {"XDG_DATA_HOME", "XDG_DATA_HOME=" + (dir / "data").string() + " HOME=" + dir.string(),
+         "data/commando/vornData.json"},
+        {"HOME", "-u XDG_DATA_HOME HOME=" + dir.string(), ".local/share/commando/vornData.json"},
+        {"a relative XDG_DATA_HOME", "XDG_DATA_HOME=data HOME=" + dir.string(),
+         ".local/share/commando/vornData.json"},
+        {"no home", "-u XDG_DATA_HOME -u HOME", ""},
+        {"relative homes", "XDG_DATA_HOME=data HOME=home", ""},
+        {"a home under a file", "-u XDG_DATA_HOME HOME=" + (dir / "file").string(), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path cwd = dir / "cwd", temp = dir / "tmp";
+        for (const fs::path& p : {dir / "data", dir / ".local", cwd, temp}) fs::remove_all(p);
+        fs::create_directories(cwd);
+        fs::create_directories(temp);
+        const std::string cmd = "cd " + cwd.string() + " && env " + c.environment +
+                                " TMPDIR=" + temp.string() + " " COMMANDO_GAME_DIR "/commando" +
+                                " --headless --frames 3 2>" + (dir / "stderr.txt").string();
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << read(dir / "stderr.txt");
+        const std::string said = read(dir / "stderr.txt");
+        if (c.record.empty()) {
+            EXPECT_EQ(lines(said), 1) << said;
+            EXPECT_NE(said.find("progress will not be kept"), std::string::npos) << said;
+        } else {
+            EXPECT_EQ(said, "");
+            EXPECT_TRUE(fs::exists(dir / c.record));
+        }
+        EXPECT_TRUE(fs::is_empty(cwd));
+        EXPECT_TRUE(fs::is_empty(temp));
+    }
+}
+
+// The soak makes its own input and many sessions: files of input, trace or pictures are
+// refused, not dropped in silence.
+TEST_F(DesktopCli, TheMonkeyRefusesInputTraceAndScreenshots) {
+    write(dir / "in.txt", "5 back\n");
+    for (const std::string& extra :
+         {"--input " + (dir / "in.txt").string(), "--trace " + (dir / "t.jsonl").string(),
+          "--screenshot 2:" + (dir / "x.png").string()}) {
+        EXPECT_EQ(run("--headless --monkey --frames 20 " + extra), 2) << extra;
+        EXPECT_EQ(lines(errors), 1) << errors;
+        EXPECT_NE(errors.find("--monkey"), std::string::npos) << errors;
+    }
+    EXPECT_FALSE(fs::exists(dir / "t.jsonl"));
+    EXPECT_FALSE(fs::exists(dir / "x.png"));
+    EXPECT_EQ(run("--headless --monkey --frames 20"), 0) << errors;
+    EXPECT_NE(output.find("monkey: 20 frames"), std::string::npos) << output;
 }
 
 // Nobody listens to the device on another architecture: Escape in a level changes nothing.

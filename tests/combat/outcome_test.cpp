@@ -3,7 +3,10 @@
 // the panel's buttons close the level with one module event.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/art/library.h"
+#include "runtime/progression.h"
 #include "tests/combat/combat_fixture.h"
 
 namespace combat_testing {
@@ -186,6 +189,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProgressionTest,
                                            Progress{10, "bolum_10", 11},
                                            Progress{20, "bolum_20", 21},
                                            Progress{28, "bolum_28", 28}));
+
+// A number too large to be whole already opens every level: a win leaves it as stored.
+TEST_F(OutcomeTest, WinningLevelOneUnderAHugeNumberLeavesItAsStored) {
+    withControls();
+    for (const char* won : {"bolum_01", "bolum_9223372036854775807"}) {
+        for (const pf::StoreValue& huge :
+             {pf::StoreValue{1e308}, pf::StoreValue{std::numeric_limits<int64_t>::max()}}) {
+            save()->set("bolumNo", huge);
+            save()->set("simdikiBolum", std::string(won));
+            commando::applyProgression(*save());
+            EXPECT_EQ(*save()->get("bolumNo"), huge) << won;
+        }
+    }
+    EXPECT_EQ(save()->flushCount(), 0);
+}
 
 TEST_F(OutcomeTest, ALostLevelLeavesTheSaveRecordAlone) {
     withControls();

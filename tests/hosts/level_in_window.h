@@ -45,6 +45,7 @@ class LevelWindowTest : public ::testing::Test {
     void SetUp() override;
     // Runs the game in a child process on the server; its report.
     std::string play(const std::function<std::vector<WindowStep>(LevelInWindow&)>& makeSteps);
+    const std::string& display() const { return server_.display(); }
 
   private:
     XvfbServer server_;

@@ -175,13 +175,23 @@ TEST_F(InputLandingTest, KeysRepeatOnlyForSpace) {
     input.handle(keyEvent(SDLK_SPACE, true), 1280, 720);
     input.handle(keyEvent(SDLK_ESCAPE, false), 1280, 720);
     input.handle(keyEvent(SDLK_ESCAPE, true), 1280, 720);
-    input.handle(keyEvent(SDLK_F1, false), 1280, 720);
     ticks(1);
     int spaces = 0;
     for (const auto& s : seen) spaces += s.type == pf::ev::keyDown && s.key == 32;
     EXPECT_EQ(spaces, 2);
     EXPECT_EQ(backs, 1);
+}
+
+// F1 draws the collision boxes only where the developer keys are on.
+TEST_F(InputLandingTest, F1ShowsTheBoxesOnlyWithTheDeveloperKeys) {
+    pf::SdlInput input(*app);
+    input.handle(keyEvent(SDLK_F1, false), 1280, 720);
+    EXPECT_FALSE(app->showCollisionBoxes);
+    app->developerKeys = true;
+    input.handle(keyEvent(SDLK_F1, false), 1280, 720);
     EXPECT_TRUE(app->showCollisionBoxes);
+    input.handle(keyEvent(SDLK_F1, false), 1280, 720);
+    EXPECT_FALSE(app->showCollisionBoxes);
 }
 
 // Only hiding or minimising sends the app to the background; focus alone changes nothing.

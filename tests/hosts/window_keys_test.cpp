@@ -80,6 +80,58 @@ TEST_F(WindowKeys, WalksRightWhileFiringAndJumps) {
               "let go: done\n");
 }
 
+// Up alone aims up without turning him, facing right as the level starts and facing left
+// once Left has turned him.
+nlohmann::json controls(pf::App& app) {
+    nlohmann::json out;
+    app.trace(out);
+    return out["controls"];
+}
+
+bool aimingUp(pf::App& app) {
+    return controls(app)["rifleRotation"].get<double>() < -25;
+}
+
+std::string facing(pf::App& app) {
+    return controls(app)["facing"].get<double>() < 0 ? "left" : "right";
+}
+
+std::vector<WindowStep> aimSteps(LevelInWindow& run) {
+    pf::App& app = *run.app;
+    SDL_Window* w = run.window;
+    auto noteFacing = [&run, &app] { run.note("facing " + facing(app)); };
+    return {
+        {"hold Up", [w] { pushKey(w, SDLK_UP, true); }, [&app] { return aimingUp(app); }, 5},
+        {"aiming up", noteFacing, nullptr},
+        {"turn left",
+         [w] {
+             pushKey(w, SDLK_UP, false);
+             pushKey(w, SDLK_LEFT, true);
+         },
+         [&app] { return facing(app) == "left"; }},
+        {"hold W",
+         [w] {
+             pushKey(w, SDLK_LEFT, false);
+             pushKey(w, SDLK_w, true);
+         },
+         [&app] { return aimingUp(app); }, 5},
+        {"aiming up", noteFacing, nullptr},
+        {"let go", [w] { pushKey(w, SDLK_w, false); }, nullptr, 2},
+    };
+}
+
+TEST_F(WindowKeys, UpAloneAimsUpAndKeepsTheFacing) {
+    EXPECT_EQ(play(aimSteps),
+              "hold Up: done\n"
+              "facing right\n"
+              "aiming up: done\n"
+              "turn left: done\n"
+              "hold W: done\n"
+              "facing left\n"
+              "aiming up: done\n"
+              "let go: done\n");
+}
+
 std::string sizeOf(SDL_Window* w) {
     int width = 0, height = 0;
     SDL_GetWindowSize(w, &width, &height);
@@ -112,7 +164,8 @@ std::vector<WindowStep> fullscreenSteps(LevelInWindow& run, Sample& start) {
              move.motion.y = 270;
              SDL_PushEvent(&move);
          },
-         nullptr, 2},
+         // Wherever it maps, the pointer leaves the middle where nothing had moved it.
+         [&app] { return app.pointer().x != 800 || app.pointer().y != 450; }},
         {"the pointer maps over the screen",
          [&run, &app] {
              const pf::Point p = app.pointer();
@@ -120,13 +173,12 @@ std::vector<WindowStep> fullscreenSteps(LevelInWindow& run, Sample& start) {
                       std::to_string(static_cast<int>(p.y)));
          },
          nullptr},
-        // With no window manager on the server nothing gives the window its old size back.
         {"Alt+Enter",
          [w] {
              pushKey(w, SDLK_RETURN, true, KMOD_LALT);
              pushKey(w, SDLK_RETURN, false, KMOD_LALT);
          },
-         [w] { return (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0; }, 5},
+         [w] { return sizeOf(w) == "1280x720"; }, 5},
         {"windowed",
          [&run, &app, &start] {
              run.note(std::string("shots: ") +

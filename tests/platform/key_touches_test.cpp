@@ -15,10 +15,17 @@ class KeyTouchesTest : public testing_support::AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
-        keys = std::make_unique<pf::KeyTouches>(*app, pf::KeyTouchLayout{"stick", 30, "button", 5});
+        pf::KeyTouchLayout layout;
+        layout.stick = "stick";
+        layout.reach = 30;
+        layout.button = "button";
+        layout.tapEveryFrames = 5;
+        layout.facing = "hero";
+        layout.lean = 0.1;
+        keys = std::make_unique<pf::KeyTouches>(*app, layout);
         // What is shown on top; in it, a parent scaled by two: positions and reach are taken
         // in the stick's parent.
-        auto shown = std::make_shared<pf::Container>();
+        shown = std::make_shared<pf::Container>();
         stage().addChild(shown);
         auto layer = std::make_shared<pf::Container>();
         layer->setScaleX(2);
@@ -46,6 +53,7 @@ class KeyTouchesTest : public testing_support::AppTest {
         app->tick();
     }
 
+    std::shared_ptr<pf::Container> shown;
     std::shared_ptr<pf::Shape> stick, button;
     std::unique_ptr<pf::KeyTouches> keys;
     std::vector<std::string> seen;
@@ -76,6 +84,44 @@ TEST_F(KeyTouchesTest, DirectionKeysHoldAFingerOnTheStickAtItsReach) {
     // Lifted over the stick's centre, so the release reaches it.
     EXPECT_EQ(seen, (std::vector<std::string>{"stick mouseDown", "stick mouseUp", "stick tap"}));
     EXPECT_DOUBLE_EQ(app->pointer().x, 200);
+}
+
+// Up or Down alone leans toward the side the hero faces; with a sideways key the keys alone
+// say where the finger goes; with no hero shown it stays straight.
+TEST_F(KeyTouchesTest, UpOrDownAloneLeansTowardTheSideTheHeroFaces) {
+    auto hero = rect(0, 0, 10, 10);
+    hero->setName("hero");
+    shown->addChild(hero);
+    const double along = 60 / std::hypot(1, 0.1), aside = 0.1 * along;
+    struct Case {
+        double heroScale;
+        Control key;
+        double x, y;
+    };
+    for (const Case& c : {Case{1, Control::up, 200 + aside, 700 - along},
+                          Case{-1, Control::up, 200 - aside, 700 - along},
+                          Case{1, Control::down, 200 + aside, 700 + along},
+                          Case{-1, Control::down, 200 - aside, 700 + along}}) {
+        hero->setScaleX(c.heroScale);
+        keys->key(1, c.key, true);
+        frame();
+        EXPECT_NEAR(app->pointer().x, c.x, 1e-9) << c.heroScale;
+        EXPECT_NEAR(app->pointer().y, c.y, 1e-9) << c.heroScale;
+        keys->key(1, c.key, false);
+        frame();
+    }
+    hero->setScaleX(-1);
+    keys->key(1, Control::up, true);
+    keys->key(2, Control::right, true);
+    frame();
+    EXPECT_NEAR(app->pointer().x, 200 + 60 / std::sqrt(2), 1e-9);
+    keys->key(2, Control::right, false);
+    keys->key(1, Control::up, false);
+    hero->setVisible(false);
+    keys->key(1, Control::down, true);
+    frame();
+    EXPECT_DOUBLE_EQ(app->pointer().x, 200);
+    EXPECT_DOUBLE_EQ(app->pointer().y, 760);
 }
 
 TEST_F(KeyTouchesTest, AHeldFireKeyTapsAtASteadyRate) {

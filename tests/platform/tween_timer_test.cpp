@@ -35,6 +35,22 @@ TEST_F(TweenTest, NothingMovesBeforeTheFirstUpdateAndTheEndIsExact) {
     EXPECT_EQ(done, 1);
 }
 
+// On the frame clock 0.2 s is six frames whenever the tween starts, though the difference of
+// two frame times is seldom exactly 0.2.
+TEST_F(TweenTest, ATweenEndsOnItsLastFrameWhateverFrameItStartsIn) {
+    auto o = std::make_shared<pf::Container>();
+    for (double start = 0; start < 300; ++start) {
+        int done = 0;
+        pf::tween(*o, 0.2, {{pf::Prop::x, start}}, pf::Ease::standard, [&] { ++done; });
+        ticks(5);
+        EXPECT_EQ(done, 0) << "started on frame " << app->frame() - 5;
+        ticks(1);
+        EXPECT_EQ(done, 1) << "started on frame " << app->frame() - 6;
+        EXPECT_EQ(o->x(), start);
+        ticks(1);  // the next start one frame further on
+    }
+}
+
 TEST_F(TweenTest, TwoTweensMadeInTheSameGapShareTheirStart) {
     auto o = std::make_shared<pf::Container>();
     o->setY(500);

@@ -12,6 +12,7 @@ using commando::Kind;
 // Above the piers; he drops onto them.
 constexpr double kPierY = 1000;
 constexpr int kStick = 0;
+constexpr int kSwingFrames = 6;
 
 class LevelTwelveScript : public ScriptTest {
   protected:
@@ -59,20 +60,23 @@ TEST_F(LevelTwelveScript, TheArenaHoldsAt2300UntilTheStartSetIsDeadThenWidensAsT
     EXPECT_TRUE(live("story_0"));
 }
 
-TEST_F(LevelTwelveScript, TheJoystickMovesNothingDuringTheSwingAndWorksAfterIt) {
+// The swing lasts 0.2 s, six frames: a held stick moves nothing through them, is free when
+// the sixth ends, and walks him from the seventh on.
+TEST_F(LevelTwelveScript, TheJoystickMovesNothingDuringTheSwingAndIsFreeInTheFrameItEnds) {
     putCommando(2200, kPierY);
     ticks(20);
     killEnemies();
     ASSERT_NE(untilFired("ADDpos.pos"), 0u);
     holdRight();
     const double x = level->commando->x();
-    ticks(3);
+    ticks(kSwingFrames - 1);
+    EXPECT_FALSE(level->controls.joyAllow);
+    ticks(1);
+    EXPECT_TRUE(level->controls.joyAllow);
     EXPECT_EQ(level->commando->x(), x);
-    for (int i = 0; i < 20 && !level->controls.joyAllow; ++i) ticks(1);
-    ASSERT_TRUE(level->controls.joyAllow);
-    // Swung back: he stands at the scroll anchor.
+    // Swung back: the next world step finds him at the scroll anchor, and he walks on.
+    ticks(1);
     EXPECT_NEAR(level->controls.commandoPoint.x, 550, 1);
-    ticks(3);
     EXPECT_GT(level->commando->x(), x);
 }
 

@@ -1,6 +1,8 @@
 // The strip between the main menu and the level select, and the back key on the shell.
 #include <limits>
 
+#include "platform/store_value_reading.h"
+
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -74,6 +76,20 @@ TEST_F(ShellTest, ALevelBeyondTheLastCardArmsAndSpinsNothing) {
     startWithBolumNo(std::numeric_limits<int64_t>::max());
     toLevelSelect();
     EXPECT_EQ(armedCards().size(), 20u);
+}
+
+// Too large for a whole number: all twenty open, as 99 opens them; the record keeps its value.
+TEST_F(ShellTest, ANumberTooLargeToBeWholeArmsEveryCardAndStaysAsStored) {
+    for (const pf::StoreValue& huge : {pf::StoreValue{1e308}, pf::StoreValue{std::string("1e308")},
+                                       pf::StoreValue{std::string("99999999999999999999")}}) {
+        SCOPED_TRACE(pf::storeValueAsText(huge).value_or("?"));
+        startWithBolumNo(huge);
+        toLevelSelect();
+        EXPECT_EQ(armedCards().size(), 20u);
+        EXPECT_EQ(*save()->get("bolumNo"), huge);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(ShellTest, BackLeavesTheGameFromBothScreensAndWhileALoadIsPending) {

@@ -297,6 +297,38 @@ TEST_F(StoreTest, FlushCreatesMissingFoldersAndLeavesNoTemporaryFile) {
               (std::vector<std::string>{"deeper", "deeper/slot", "deeper/slot/vornData.json"}));
 }
 
+TEST_F(StoreTest, AFolderThatCannotHoldRecordsSaysWhy) {
+    writeBytes(root_ / "file", "a file, not a folder");
+    fs::create_symlink(root_ / "gone", root_ / "dangling");
+    const std::pair<fs::path, std::string> cases[] = {
+        {root_ / "file", "is a file, not a folder"},
+        {root_ / "file" / "saves", "lies under " + (root_ / "file").string() + ", which is not"},
+        {root_ / "dangling", "is a link to nothing"},
+        {root_ / "dangling" / "saves", "lies under " + (root_ / "dangling").string()},
+        {folder_, ""},
+        {root_ / "new" / "deeper", ""},
+    };
+    for (const auto& [folder, fault] : cases) {
+        const std::string said = folderFault(folder);
+        EXPECT_EQ(said.substr(0, fault.size()), fault) << folder;
+        EXPECT_EQ(said.empty(), fault.empty()) << folder;
+    }
+    EXPECT_TRUE(fs::is_directory(root_ / "new" / "deeper"));
+}
+
+// No folder at all: every record lives in memory, and nothing is said again at each flush.
+TEST_F(StoreTest, WithNoFolderRecordsLiveInMemoryQuietly) {
+    SharedObject::setFolder({});
+    ::testing::internal::CaptureStderr();
+    auto record = SharedObject::getLocal("vornData");
+    record->set("bolumNo", int64_t{4});
+    EXPECT_FALSE(record->flush());
+    EXPECT_FALSE(record->flush());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(record->file().empty());
+    EXPECT_EQ(SharedObject::getLocal("vornData")->getInt("bolumNo", 0), 4);
+}
+
 TEST_F(StoreTest, RefusedNamesLiveInMemoryAndWriteNothing) {
     const std::pair<std::string, std::string> refused[] = {
         {"../escape", "/"},
@@ -377,7 +409,7 @@ TEST_F(StoreTest, ReadersConvertWhateverTypeIsStored) {
     EXPECT_EQ(record->getText("absent", "fallback"), "fallback");
 }
 
-TEST(UserDataFolder, FollowsXdgThenHomeThenTheTemporaryFolder) {
+TEST(UserDataFolder, FollowsXdgThenHomeAndIsNoneWithoutAnAbsoluteOne) {
     auto saved = [](const char* name) -> std::optional<std::string> {
         const char* value = std::getenv(name);
         return value ? std::optional<std::string>(value) : std::nullopt;
@@ -400,7 +432,10 @@ TEST(UserDataFolder, FollowsXdgThenHomeThenTheTemporaryFolder) {
     ::unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(userDataFolder(), fs::path("/home/player/.local/share/commando"));
     ::unsetenv("HOME");
-    EXPECT_EQ(userDataFolder(), fs::temp_directory_path() / "commando");
+    EXPECT_EQ(userDataFolder(), fs::path());
+    ::setenv("HOME", "player", 1);
+    ::setenv("XDG_DATA_HOME", "relative/data", 1);
+    EXPECT_EQ(userDataFolder(), fs::path());
 
     restore("XDG_DATA_HOME", xdg);
     restore("HOME", home);
