@@ -35,6 +35,7 @@ bool samePrimitives(const std::vector<Primitive>& a, const std::vector<Primitive
 }
 
 uint8_t scaledAlpha(uint8_t a, double alpha) {
+    if (alpha == 1) return a;
     return static_cast<uint8_t>(std::lround(a * alpha));
 }
 
@@ -85,11 +86,11 @@ void Renderer::drawShape(const Shape& s, const Matrix& m, double alpha) {
         return;
     }
     if (alpha <= 0) return;
-    const Tessellated& t = tessellated(s);
+    Tessellated& t = tessellated(s);
     if (offStage(t.extent, m)) return;
     // The fringe is laid on the canvas so that it stays one pixel wide at any scale.
-    const double fringe = canvas_->pixelSize();
-    size_t begin = 0;
+    t.layFringes(m, canvas_->pixelSize(), edgeScratch_);
+    size_t begin = 0, loop = 0, fringeBegin = 0;
     for (const Tessellated::Piece& piece : t.pieces) {
         for (size_t i = begin; i < piece.end; ++i) {
             const Vertex& v = t.triangles[i];
@@ -100,11 +101,16 @@ void Renderer::drawShape(const Shape& s, const Matrix& m, double alpha) {
         }
         begin = piece.end;
         for (const EdgeLoop& e : piece.edges) {
-            edgeScratch_.clear();
-            for (const Point& q : e.points) edgeScratch_.push_back(m.apply(q));
-            Color c = e.color;
-            c.a = scaledAlpha(c.a, alpha);
-            edgeFringe(edgeScratch_, e.hole, fringe, c, batch_);
+            const size_t fringeEnd = t.fringeEnds[loop++];
+            // A fringe faded to nothing is left out, as a fresh one would be.
+            const uint8_t a = scaledAlpha(e.color.a, alpha);
+            if (a > 0)
+                for (size_t i = fringeBegin; i < fringeEnd; ++i) {
+                    Vertex v = t.fringe[i];
+                    if (v.color.a > 0) v.color.a = a;
+                    batch_.push_back(v);
+                }
+            fringeBegin = fringeEnd;
         }
     }
 }
@@ -141,9 +147,25 @@ void Renderer::Tessellated::build(const std::vector<Primitive>& primitives) {
     for (const Piece& piece : pieces)
         for (const EdgeLoop& e : piece.edges)
             for (const Point& q : e.points) extent.add(q);
+    fringeWidth = -1;
 }
 
-const Renderer::Tessellated& Renderer::tessellated(const Shape& s) {
+void Renderer::Tessellated::layFringes(const Matrix& m, double width, std::vector<Point>& scratch) {
+    if (fringeWidth == width && fringeMatrix.same(m)) return;
+    fringe.clear();
+    fringeEnds.clear();
+    for (const Piece& piece : pieces)
+        for (const EdgeLoop& e : piece.edges) {
+            scratch.clear();
+            for (const Point& q : e.points) scratch.push_back(m.apply(q));
+            edgeFringe(scratch, e.hole, width, e.color, fringe);
+            fringeEnds.push_back(fringe.size());
+        }
+    fringeMatrix = m;
+    fringeWidth = width;
+}
+
+Renderer::Tessellated& Renderer::tessellated(const Shape& s) {
     auto owner = s.weak_from_this();
     if (owner.expired()) {
         // Not shared, so nothing would tell us when it goes: no cache.

@@ -45,7 +45,15 @@ class Renderer {
         };
         std::vector<Piece> pieces;
         Rect extent;  // of the triangles and the edges
+        // The fringes in canvas coordinates, in the edges' own colours, kept for as long as
+        // the shape is drawn with the same matrix and fringe width: a still shape lays them
+        // once. `fringeEnds` has one end in `fringe` per edge loop, in order.
+        std::vector<Vertex> fringe;
+        std::vector<size_t> fringeEnds;
+        Matrix fringeMatrix;
+        double fringeWidth = -1;  // none laid yet
         void build(const std::vector<Primitive>& primitives);
+        void layFringes(const Matrix& m, double width, std::vector<Point>& scratch);
     };
     struct Cached {
         std::weak_ptr<const EventTarget> owner;  // expires with the shape
@@ -58,7 +66,7 @@ class Renderer {
     // Whether content of that extent, taken to the canvas by `m`, falls wholly off the stage.
     bool offStage(const Rect& extent, const Matrix& m) const;
     void drawBoxes(const Shape& s, const Matrix& m);
-    const Tessellated& tessellated(const Shape& s);
+    Tessellated& tessellated(const Shape& s);
     void flush();
     void sweep();
 

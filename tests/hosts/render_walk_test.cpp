@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "platform/render.h"
 #include "tests/hosts/recording_canvas.h"
@@ -228,6 +230,39 @@ TEST_F(RenderWalkTest, FringeFadesOutOnePixelBeyondSlantedEdges) {
     EXPECT_NEAR(outer.bottom, 30 + 0.5 * std::sqrt(2.0), 1e-4);
     EXPECT_LT(lastRed, firstBlue);
     EXPECT_FALSE(blueFaded);
+}
+
+// A shape that keeps its place keeps its fringe; whatever changes in between (a move, a fade,
+// one that fades it out, a move back), each frame hands over what a fresh renderer would.
+TEST_F(RenderWalkTest, KeptFringeMatchesAFreshOneFrameForFrame) {
+    auto s = std::make_shared<pf::Shape>();
+    pf::Primitive diamond;
+    diamond.kind = pf::Primitive::Kind::polygon;
+    diamond.points = {{5, 0}, {10, 5}, {5, 10}, {0, 5}};
+    diamond.fill = {200, 10, 10, 180};
+    s->addPrimitive(diamond);
+    auto parent = std::make_shared<pf::Container>();
+    parent->addChild(s);
+    auto bytes = [](const std::vector<pf::Vertex>& v) {
+        std::vector<std::tuple<float, float, int, int, int, int>> out;
+        for (const auto& x : v)
+            out.emplace_back(x.x, x.y, x.color.r, x.color.g, x.color.b, x.color.a);
+        return out;
+    };
+    pf::Renderer kept;
+    const struct {
+        double x, alpha;
+    } frames[] = {{0, 1}, {0, 1}, {3.25, 1}, {3.25, 0.5}, {3.25, 0.001}, {0, 0.3}, {0, 1}};
+    for (const auto& f : frames) {
+        s->setX(f.x);
+        s->setAlpha(f.alpha);
+        RecordingCanvas a, b;
+        a.pixel = b.pixel = 0.5;
+        kept.draw(*parent, {}, a, false);
+        pf::Renderer fresh;
+        fresh.draw(*parent, {}, b, false);
+        EXPECT_EQ(bytes(a.allVertices()), bytes(b.allVertices())) << f.x << " " << f.alpha;
+    }
 }
 
 // The stage leaves out a shape only when nothing it draws, fringe and stroke corners
