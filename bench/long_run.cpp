@@ -1,8 +1,10 @@
 // An hour of the endless mode headless, played by a recorded input (by default the hour the
 // scripted player survives, bench/endless_hour.txt), sampled ten times: the display tree's
 // size, the figures and bullets in play, resident memory and the frames per second of each
-// stretch, so that growth over a long run shows as a rising column.
-//   bench_long_run [INPUT] [frames]
+// stretch, so that growth over a long run shows as a rising column. --busy plays the busy hour
+// instead, bench/endless_busy.txt, in which foes keep coming and going to the end
+// (tools/autoplay/foe_harvest.h).
+//   bench_long_run [--busy] [INPUT] [frames]
 #include <unistd.h>
 
 #include <chrono>
@@ -23,6 +25,7 @@
 #include "platform/store.h"
 #include "shell/replay_header.h"
 #include "shell/shell.h"
+#include "tools/autoplay/foe_harvest.h"
 
 namespace {
 
@@ -45,8 +48,15 @@ double residentMegabytes() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool busy = argc > 1 && std::string(argv[1]) == "--busy";
+    if (busy) {
+        --argc;
+        ++argv;
+    }
     const fs::path inputFile =
-        argc > 1 ? fs::path(argv[1]) : fs::path(COMMANDO_SOURCE_DIR) / "bench/endless_hour.txt";
+        argc > 1 ? fs::path(argv[1])
+                 : fs::path(COMMANDO_SOURCE_DIR) /
+                       (busy ? "bench/endless_busy.txt" : "bench/endless_hour.txt");
     std::ifstream in(inputFile);
     if (!in) {
         std::fprintf(stderr, "bench_long_run: cannot read %s\n", inputFile.c_str());
@@ -75,11 +85,13 @@ int main(int argc, char** argv) {
     auto started = std::chrono::steady_clock::now();
     std::printf("%10s %8s %8s %8s %10s %10s\n", "frame", "score", "foes", "nodes", "rss_MB",
                 "frames/s");
+    autoplay::FoeHarvest harvest(autoplay::kBusyHourHarvest);
     pf::HeadlessRun run;
     run.frames = frames;
     std::istringstream events(text.str());
     run.input = pf::parseScriptInput(events, inputFile.string());
     run.afterFrame = [&](long frame) {
+        if (busy) harvest.afterFrame(frame, app.stage());
         if (frame % stretch != 0) return;
         const auto now = std::chrono::steady_clock::now();
         const double seconds = std::chrono::duration<double>(now - started).count();

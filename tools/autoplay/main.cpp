@@ -1,9 +1,10 @@
 // autoplay: records a winning input file for a level.
 //   autoplay --game DIR --level bolum_NN --out FILE [--seeds FIRST-LAST] [--frames N]
-//            [--keep-last]
+//            [--keep-last] [--harvest N]
 // Tries each seed in turn and writes the input of the first that wins and gets back to the
 // level select; the file names its seed and frame count for the replay. With --keep-last a
 // run that won nothing still leaves the input of its last seed, to replay and look at.
+// --harvest N keeps an endless run busy (foe_harvest.h), taking a foe N frames after it came.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
             setup.open = value;
         } else if (key == "--out") {
             out = value;
+        } else if (key == "--harvest") {
+            setup.harvestAfter = std::stol(value);
         } else if (key == "--frames") {
             frames = std::stol(value);
         } else if (key == "--seeds") {

@@ -8,6 +8,7 @@
 #include "platform/store.h"
 #include "runtime/level.h"
 #include "shell/shell.h"
+#include "tools/autoplay/foe_harvest.h"
 #include "tools/autoplay/player.h"
 #include "tools/autoplay/sight.h"
 
@@ -75,6 +76,7 @@ Recording record(const GameSetup& setup, long maxFrames, std::ostream* log) {
     auto app = startHeadless(setup);
     const Strategy strategy = strategyFor(setup.open);
     Player player(strategy);
+    FoeHarvest harvest(setup.harvestAfter);
     Recording r;
     long closedAt = -1;
     bool seenLevel = false;
@@ -93,6 +95,7 @@ Recording record(const GameSetup& setup, long maxFrames, std::ostream* log) {
             }
         }
         app->tick();
+        if (setup.harvestAfter > 0) harvest.afterFrame(frame, app->stage());
         r.frames = frame;
         commando::Level* level = shownLevel(*app);
         if (level && level->youWon && !r.won) {

@@ -17,8 +17,9 @@ struct GameSetup {
     std::filesystem::path gameDir;  // holds modules/ and assets/
     std::filesystem::path saveDir;  // a fresh folder for the save record
     uint64_t seed = 1;
-    std::string open;  // the module the shell opens at start
-    int unlocked = 1;  // the save record's highest unlocked level at start
+    std::string open;       // the module the shell opens at start
+    int unlocked = 1;       // the save record's highest unlocked level at start
+    long harvestAfter = 0;  // an endless run kept busy (foe_harvest.h), or 0
 };
 
 // English, an "ARM" device, silent sound on the virtual clock, a save record with the
