@@ -5,7 +5,7 @@
 
 #include "platform/app.h"
 #include "platform/art/tiled_map.h"
-#include "runtime/art_class_registration.h"
+#include "runtime/effects/art_class_registration.h"
 
 namespace commando {
 namespace {
