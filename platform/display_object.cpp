@@ -99,6 +99,12 @@ void DisplayObject::setTimelineAbsent(bool v) {
     if (parent_) parent_->contentChanged();
 }
 
+void DisplayObject::setMeasured(bool v) {
+    if (v == measured_) return;
+    measured_ = v;
+    if (parent_) parent_->contentChanged();
+}
+
 void DisplayObject::transformChanged() {
     contentChanged();
     changedAt_ = changes_;
@@ -187,7 +193,7 @@ Rect DisplayObject::boundsThrough(const Matrix& m, BoundsMemo& memo,
     Rect r = m.apply(contentBounds());
     if (const Container* c = asContainer()) {
         for (const auto& child : c->children()) {
-            if (child->timelineAbsent()) continue;
+            if (child->timelineAbsent() || !child->measured_) continue;
             r.add(child->boundsThrough(m * child->local_, (*child).*nested, nested));
         }
     }

@@ -87,6 +87,10 @@ class DisplayObject : public EventTarget {
     // and hit by nothing.
     bool timelineAbsent() const { return absent_; }
     void setTimelineAbsent(bool v);
+    // Drawn, but left out of the bounds of everything above it (scenery past a world's ends,
+    // which must not widen the world). Its own bounds are measured as ever.
+    bool measured() const { return measured_; }
+    void setMeasured(bool v);
 
     // Hand pointer hint over buttons.
     bool buttonMode = false;
@@ -125,6 +129,7 @@ class DisplayObject : public EventTarget {
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
     bool absent_ = false;
+    bool measured_ = true;
     bool isRoot_ = false;
     bool playheadActive_ = false;
     std::string name_;

@@ -6,6 +6,7 @@
 #include "platform/app.h"
 #include "platform/art/tiled_map.h"
 #include "runtime/effects/art_class_registration.h"
+#include "runtime/world/world_skirts.h"
 
 namespace commando {
 namespace {
@@ -47,6 +48,7 @@ Level::Level(const LevelConfig& levelConfig)
         const auto map = pf::art::TiledMap::load(pf::App::get().assetPath(config.map));
         requireCommando(map);
         map.populate(*myBackground, "world", art);
+        addWorldSkirts(*myBackground, map.layer("world"), art);
         map.populate(*this, "root", art);
         configureProps(map);
     }

@@ -25,12 +25,12 @@
 #include "runtime/effects/effect_classes.h"
 #include "runtime/effects/effect_slot.h"
 #include "runtime/level_config.h"
-#include "runtime/physics/figure_obstacles.h"
 #include "runtime/props/prop.h"
 #include "runtime/script/roster.h"
 #include "runtime/script/scenario.h"
 #include "runtime/sound/level_sounds.h"
 #include "runtime/trace/combat_trace.h"
+#include "runtime/world/figure_obstacles.h"
 
 namespace commando {
 

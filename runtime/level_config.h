@@ -13,7 +13,7 @@
 #include "actors/kind.h"
 #include "runtime/combat/hit_config.h"
 #include "runtime/controls/controls_config.h"
-#include "runtime/physics/physics_hooks_config.h"
+#include "runtime/world/physics_hooks_config.h"
 
 namespace commando {
 

@@ -3,6 +3,7 @@
 #include "platform/sdl/sdl_canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/sdl/font_files.h"
 #include "platform/text_placement.h"
@@ -30,6 +31,8 @@ std::string glyphKey(const TextRun& run, int pixels) {
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {
     ttf_ = TTF_Init() == 0;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlCanvas::~SdlCanvas() {
@@ -39,7 +42,8 @@ SdlCanvas::~SdlCanvas() {
 }
 
 void SdlCanvas::setOutputScale(double sx, double sy) {
-    SDL_RenderSetScale(renderer_, static_cast<float>(sx), static_cast<float>(sy));
+    scaleX_ = sx;
+    scaleY_ = sy;
     pixelScale_ = std::max(sx, sy);
 }
 
@@ -48,11 +52,22 @@ void SdlCanvas::clear(Color c) {
     SDL_RenderClear(renderer_);
 }
 
+// SDL's software renderer fills two triangles that make an upright rectangle as one
+// rectangle, its corner and its size each cut down to whole pixels: two pieces side by side
+// at a fractional x could leave a column of what lies behind between them. Corners on whole
+// pixels leave it nothing to cut, and every edge lands where the pixel centres say.
 void SdlCanvas::triangles(const Vertex* vertices, size_t count) {
     vertices_.resize(count);
     for (size_t i = 0; i < count; ++i) {
         const Vertex& v = vertices[i];
-        vertices_[i] = {{v.x, v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {0, 0}};
+        double x = v.x * scaleX_, y = v.y * scaleY_;
+        if (software_) {
+            x = std::round(x);
+            y = std::round(y);
+        }
+        vertices_[i] = {{static_cast<float>(x), static_cast<float>(y)},
+                        {v.color.r, v.color.g, v.color.b, v.color.a},
+                        {0, 0}};
     }
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(count), nullptr, 0);
 }
@@ -91,9 +106,11 @@ void SdlCanvas::text(const TextRun& run) {
     const Glyphs* g = glyphs(run, pixels);
     if (!g) return;
     const TextPlacement p = placeText(run, pixels, g->width, g->height);
-    const SDL_FRect dst{static_cast<float>(p.x), static_cast<float>(p.y),
-                        static_cast<float>(p.width), static_cast<float>(p.height)};
-    const SDL_FPoint pivot{static_cast<float>(p.pivotX), static_cast<float>(p.pivotY)};
+    const SDL_FRect dst{static_cast<float>(p.x * scaleX_), static_cast<float>(p.y * scaleY_),
+                        static_cast<float>(p.width * scaleX_),
+                        static_cast<float>(p.height * scaleY_)};
+    const SDL_FPoint pivot{static_cast<float>(p.pivotX * scaleX_),
+                           static_cast<float>(p.pivotY * scaleY_)};
     SDL_SetTextureAlphaMod(g->texture, run.color.a);
     SDL_RenderCopyExF(renderer_, g->texture, nullptr, &dst, p.angle, &pivot,
                       p.flipVertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);

@@ -21,8 +21,8 @@ class SdlCanvas : public Canvas {
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
 
-    // Renderer pixels per canvas unit on each axis (the exact-fit stretch); text is
-    // rasterised at the larger of the two so that it stays sharp.
+    // Renderer pixels per canvas unit on each axis (the exact-fit stretch), applied here
+    // rather than by SDL; text is rasterised at the larger of the two so that it stays sharp.
     void setOutputScale(double sx, double sy);
     // Paints the whole output in one colour.
     void clear(Color c);
@@ -45,6 +45,8 @@ class SdlCanvas : public Canvas {
 
     SDL_Renderer* renderer_;
     bool ttf_ = false;
+    bool software_ = false;
+    double scaleX_ = 1, scaleY_ = 1;
     double pixelScale_ = 1;
     uint64_t frame_ = 0;
     std::vector<SDL_Vertex> vertices_;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/name.h"
-#include "runtime/physics/box_index.h"
+#include "runtime/world/box_index.h"
 
 namespace pf {
 class DisplayObject;

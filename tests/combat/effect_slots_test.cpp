@@ -5,10 +5,21 @@
 
 #include "actors/chain_saw_mc.h"
 #include "platform/art/library.h"
+#include "platform/render.h"
 #include "tests/combat/combat_fixture.h"
 
 namespace combat_testing {
 namespace {
+
+// Counts what a drawing would show: triangles with a visible corner, and text.
+class ShownCanvas : public pf::Canvas {
+  public:
+    int shown = 0;
+    void triangles(const pf::Vertex* v, size_t n) override {
+        for (size_t i = 0; i < n; ++i) shown += v[i].color.a > 0;
+    }
+    void text(const pf::TextRun& run) override { shown += run.color.a > 0; }
+};
 
 class EffectSlotTest : public CombatTest {
   protected:
@@ -29,6 +40,18 @@ struct Named {
     const char* name;
     Slot slot;
 };
+
+// The slots of the world and the art of their clips.
+const std::pair<Slot, const char*> kDrawnEffects[] = {
+    {&commando::EffectSlots::boom, "boomMc"},
+    {&commando::EffectSlots::kan, "kanMc"},
+    {&commando::EffectSlots::kanEffect, "kanEffectMc"},
+    {&commando::EffectSlots::kemikEffect, "kemikEffectMc"},
+    {&commando::EffectSlots::chainDie, "chainDieMc"},
+    {&commando::EffectSlots::kilicliDie, "kilicliDieMc"},
+    {&commando::EffectSlots::deccalDie, "deccalDieMc"},
+    {&commando::EffectSlots::qvJump, "qvJumpMc"},
+    {&commando::EffectSlots::holo, "holoMc"}};
 
 void PrintTo(const Named& n, std::ostream* os) {
     *os << n.name;
@@ -157,15 +180,7 @@ TEST_F(EffectSlotTest, TheGateSwitchPuffStaysInItsField) {
 TEST_F(EffectSlotTest, EveryDrawnEffectReachesItsLastFrameAndIsCleared) {
     field(14);
     ticks(1);
-    for (auto [slot, symbol] : std::vector<std::pair<Slot, const char*>>{
-             {&commando::EffectSlots::boom, "boomMc"},
-             {&commando::EffectSlots::kan, "kanMc"},
-             {&commando::EffectSlots::kanEffect, "kanEffectMc"},
-             {&commando::EffectSlots::kemikEffect, "kemikEffectMc"},
-             {&commando::EffectSlots::chainDie, "chainDieMc"},
-             {&commando::EffectSlots::kilicliDie, "kilicliDieMc"},
-             {&commando::EffectSlots::deccalDie, "deccalDieMc"},
-             {&commando::EffectSlots::holo, "holoMc"}}) {
+    for (auto [slot, symbol] : kDrawnEffects) {
         SCOPED_TRACE(symbol);
         pf::ClipPtr& held = level->slots.*slot;
         held = pf::art::library().create(symbol);
@@ -175,6 +190,33 @@ TEST_F(EffectSlotTest, EveryDrawnEffectReachesItsLastFrameAndIsCleared) {
         EXPECT_EQ(clip->currentFrame(), clip->totalFrames());
         EXPECT_EQ(held, nullptr);
         EXPECT_EQ(clip->parent(), nullptr);
+    }
+}
+
+// A clip whose slot a newer one took is never cleared: it plays once and rests out of sight
+// on its last frame, where it neither draws nor widens the world.
+TEST_F(EffectSlotTest, ADrawnEffectThatLostItsSlotDrawsNothingLater) {
+    field(14);
+    ticks(1);
+    for (auto [slot, symbol] : kDrawnEffects) {
+        SCOPED_TRACE(symbol);
+        pf::ClipPtr& held = level->slots.*slot;
+        pf::ClipPtr older = pf::art::library().create(symbol);
+        held = older;
+        level->myBackground->addChild(older);
+        older->setPosition(900, 400);
+        ticks(2);
+        held = pf::art::library().create(symbol);
+        level->myBackground->addChild(held);
+        ticks(100);
+        EXPECT_EQ(older->parent(), level->myBackground.get());
+        EXPECT_FALSE(older->isPlaying());
+        EXPECT_EQ(older->currentFrame(), older->totalFrames());
+        ShownCanvas canvas;
+        pf::Renderer().draw(*older, older->concatenatedMatrix(), canvas, false);
+        EXPECT_EQ(canvas.shown, 0);
+        EXPECT_EQ(older->width(), 0);
+        level->myBackground->removeChild(older.get());
     }
 }
 

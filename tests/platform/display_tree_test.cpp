@@ -84,6 +84,18 @@ TEST_F(DisplayTreeTest, BoundsTable) {
              return c;
          },
          10, 10},
+        {"unmeasured child, also once the parent was measured",
+         [] {
+             auto c = std::make_shared<pf::Container>();
+             c->addChild(rect(0, 0, 10, 10));
+             auto skirt = rect(10, 0, 500, 40);
+             c->addChild(skirt);
+             EXPECT_EQ(c->width(), 510);
+             skirt->setMeasured(false);
+             EXPECT_EQ(skirt->width(), 500);
+             return c;
+         },
+         10, 10},
     };
     for (const auto& k : cases) {
         auto c = k.make();

@@ -1,4 +1,4 @@
-#include "runtime/physics/box_index.h"
+#include "runtime/world/box_index.h"
 
 #include <algorithm>
 #include <cmath>

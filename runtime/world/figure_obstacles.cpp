@@ -1,4 +1,4 @@
-#include "runtime/physics/figure_obstacles.h"
+#include "runtime/world/figure_obstacles.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/geometry.h"
-#include "runtime/physics/box_index.h"
+#include "runtime/world/box_index.h"
 
 namespace pf {
 class DisplayObject;
