@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/box_index.h"
+#include "runtime/world/box_index.h"
 
 namespace bench_support {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "runtime/box_index.h"
+#include "runtime/world/box_index.h"
 
 namespace bench_support {
 

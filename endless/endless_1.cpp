@@ -10,7 +10,7 @@
 #include "platform/art/library.h"
 #include "platform/art/tiled_map.h"
 #include "platform/module.h"
-#include "runtime/script_actions.h"
+#include "runtime/script/script_actions.h"
 
 namespace commando {
 namespace {

@@ -1,7 +1,7 @@
 // The end of the run: the won panel without progression, showing the score and the best.
 #include "endless/endless_1.h"
 #include "endless/run_record.h"
-#include "runtime/outcome_panel.h"
+#include "runtime/lifecycle/outcome_panel.h"
 
 namespace commando {
 

@@ -10,11 +10,11 @@
 #include "actors/kilicli_mc.h"
 #include "actors/kilicli_sab_mc.h"
 #include "actors/terror_mc.h"
-#include "runtime/gate_switch.h"
 #include "runtime/level_module.h"
 #include "runtime/level_presets.h"
-#include "runtime/script_actions.h"
-#include "runtime/script_triggers.h"
+#include "runtime/props/gate_switch.h"
+#include "runtime/script/script_actions.h"
+#include "runtime/script/script_triggers.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ const LevelConfig kConfig = {
     .hooks = {.follow = CameraFollow{1080, 300}},
 };
 
-// The gate and its two switches are props of the map (runtime/gate.h, gate_switch.h).
+// The gate and its two switches are props of the map (runtime/props/gate.h, gate_switch.h).
 class Bolum02 : public Level {
   public:
     Bolum02() : Level(kConfig) {}

@@ -7,11 +7,11 @@
 #include "actors/kel_adam_mc.h"
 #include "actors/sniperci_mc.h"
 #include "actors/terror_mc.h"
-#include "runtime/key_card.h"
 #include "runtime/level_module.h"
 #include "runtime/level_presets.h"
-#include "runtime/script_actions.h"
-#include "runtime/script_triggers.h"
+#include "runtime/props/key_card.h"
+#include "runtime/script/script_actions.h"
+#include "runtime/script/script_triggers.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ const LevelConfig kConfig = {
                  .stagePoint = StagePoint::local},
 };
 
-// The door `kapi` is a prop of the map (runtime/door.h): it keeps every figure off it.
+// The door `kapi` is a prop of the map (runtime/props/door.h): it keeps every figure off it.
 class Bolum04 : public Level {
   public:
     Bolum04() : Level(kConfig) {}

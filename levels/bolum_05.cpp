@@ -2,7 +2,7 @@
 // for the commando, and being caught ends the level as won.
 #include "actors/dreska_mc.h"
 #include "runtime/level_module.h"
-#include "runtime/script_actions.h"
+#include "runtime/script/script_actions.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "actors/kilicli_mc.h"
 #include "actors/kilicli_sab_mc.h"
 #include "actors/terror_mc.h"
-#include "runtime/grenade_launcher.h"
+#include "runtime/combat/grenade_launcher.h"
 #include "runtime/level_module.h"
 #include "runtime/level_presets.h"
-#include "runtime/script_actions.h"
-#include "runtime/script_triggers.h"
+#include "runtime/script/script_actions.h"
+#include "runtime/script/script_triggers.h"
 
 namespace {
 

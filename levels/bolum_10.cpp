@@ -11,9 +11,9 @@
 #include "actors/terror_sab_mc.h"
 #include "runtime/level_module.h"
 #include "runtime/level_presets.h"
-#include "runtime/script_actions.h"
-#include "runtime/script_triggers.h"
-#include "runtime/water.h"
+#include "runtime/props/water.h"
+#include "runtime/script/script_actions.h"
+#include "runtime/script/script_triggers.h"
 
 namespace {
 

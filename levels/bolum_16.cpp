@@ -8,8 +8,8 @@
 #include "actors/terror_mc.h"
 #include "runtime/level_module.h"
 #include "runtime/level_presets.h"
-#include "runtime/script_actions.h"
-#include "runtime/script_triggers.h"
+#include "runtime/script/script_actions.h"
+#include "runtime/script/script_triggers.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "platform/app.h"
 #include "platform/art/tiled_map.h"
-#include "runtime/art_class_registration.h"
-#include "runtime/world_skirts.h"
+#include "runtime/effects/art_class_registration.h"
+#include "runtime/world/world_skirts.h"
 
 namespace commando {
 namespace {

@@ -11,9 +11,9 @@
 
 #include "actors/arena.h"
 #include "actors/kind.h"
-#include "runtime/controls_config.h"
-#include "runtime/hit_config.h"
-#include "runtime/physics_hooks_config.h"
+#include "runtime/combat/hit_config.h"
+#include "runtime/controls/controls_config.h"
+#include "runtime/world/physics_hooks_config.h"
 
 namespace commando {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "actors/bomba_mc.h"
-#include "runtime/grenade_launcher.h"
+#include "runtime/combat/grenade_launcher.h"
 #include "tests/actors/actor_fixture.h"
 
 namespace actors_testing {

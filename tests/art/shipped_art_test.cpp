@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -210,9 +211,11 @@ TEST(ShippedArt, EveryMapLoadsAndPopulates) {
 // The view scrolls as far as a level's world is wide, so the world ends where its ground
 // ends: no backdrop runs on past the last block into sky with nothing under it. A landmark
 // is put up once, never with every tile.
+// Every level: the world ends where its ground does, a landmark stands once, and no piece of
+// scenery is squeezed (a short stretch takes a tile drawn at that length; mirroring is fine).
 TEST(ShippedArt, LevelWorldsEndWithTheirGroundAndShowALandmarkOnce) {
     const auto& lib = shippedLibrary();
-    for (int level = 1; level <= 10; ++level) {
+    for (int level = 1; level <= 20; ++level) {
         const std::string name = (level < 10 ? "bolum_0" : "bolum_") + std::to_string(level);
         SCOPED_TRACE(name);
         const auto map = pf::art::TiledMap::load(kAssets / "maps" / (name + ".tmj"));
@@ -229,6 +232,10 @@ TEST(ShippedArt, LevelWorldsEndWithTheirGroundAndShowALandmarkOnce) {
         for (const auto& object : map.layer("world").objects) {
             if (object.symbol == "duskSunMc" || object.symbol == "coastLighthouseMc") {
                 ++landmarks[object.symbol];
+            }
+            if (object.name.empty()) {
+                EXPECT_EQ(std::abs(object.scaleX), 1) << object.symbol << " squeezed sideways";
+                EXPECT_EQ(std::abs(object.scaleY), 1) << object.symbol << " squeezed upright";
             }
         }
         const pf::Rect all = world.getBounds(&world);

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "actors/bomba_mc.h"
-#include "runtime/grenade_launcher.h"
+#include "runtime/combat/grenade_launcher.h"
 #include "tests/runtime/level_fixture.h"
 #include "tools/autoplay/grenade_aim.h"
 

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "platform/art/library.h"
-#include "runtime/progression.h"
+#include "runtime/lifecycle/progression.h"
 #include "tests/combat/combat_fixture.h"
 
 namespace combat_testing {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/art/art_error.h"
-#include "runtime/gate_switch.h"
+#include "runtime/props/gate_switch.h"
 #include "tests/combat/combat_fixture.h"
 
 namespace combat_testing {

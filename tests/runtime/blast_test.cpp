@@ -2,7 +2,7 @@
 // own explosion takes its place, so blasts run on in chains.
 #include <gtest/gtest.h>
 
-#include "runtime/explosion.h"
+#include "runtime/effects/explosion.h"
 #include "tests/runtime/level_fixture.h"
 
 namespace runtime_testing {

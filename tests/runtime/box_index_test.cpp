@@ -1,7 +1,7 @@
 // The x buckets of the hit passes find exactly the boxes a plain test of every box finds, in
 // the same order, on the layouts where bucketing goes wrong: edges on bucket edges, boxes
 // spanning many buckets, far outliers, empty, infinite and zero-width boxes.
-#include "runtime/box_index.h"
+#include "runtime/world/box_index.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/art/library.h"
-#include "runtime/explosion.h"
+#include "runtime/effects/explosion.h"
 #include "tests/runtime/module_fixture.h"
 #include "tests/support/traced_run.h"
 

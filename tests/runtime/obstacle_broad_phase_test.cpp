@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "runtime/gate.h"
-#include "runtime/gate_switch.h"
+#include "runtime/props/gate.h"
+#include "runtime/props/gate_switch.h"
 #include "tests/runtime/level_fixture.h"
 
 namespace runtime_testing {

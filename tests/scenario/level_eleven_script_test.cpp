@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "runtime/water.h"
+#include "runtime/props/water.h"
 #include "tests/scenario/script_fixture.h"
 
 namespace scenario_testing {

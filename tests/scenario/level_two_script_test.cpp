@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/flame_buba_mc.h"
-#include "runtime/gate_switch.h"
+#include "runtime/props/gate_switch.h"
 #include "tests/scenario/script_fixture.h"
 
 namespace scenario_testing {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/terror_mc.h"
-#include "runtime/script_actions.h"
+#include "runtime/script/script_actions.h"
 #include "tests/scenario/drop_level_fixture.h"
 
 namespace scenario_testing {

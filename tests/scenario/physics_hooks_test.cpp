@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/art/library.h"
-#include "runtime/door_push.h"
-#include "runtime/stake.h"
-#include "runtime/water.h"
+#include "runtime/props/door_push.h"
+#include "runtime/props/stake.h"
+#include "runtime/props/water.h"
 #include "tests/runtime/level_fixture.h"
 
 namespace scenario_testing {

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "runtime/script_actions.h"
-#include "runtime/script_triggers.h"
+#include "runtime/script/script_actions.h"
+#include "runtime/script/script_triggers.h"
 #include "tests/runtime/level_fixture.h"
 
 namespace scenario_testing {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/event.h"
-#include "runtime/script_actions.h"
-#include "runtime/script_triggers.h"
+#include "runtime/script/script_actions.h"
+#include "runtime/script/script_triggers.h"
 #include "tests/runtime/level_fixture.h"
 
 namespace scenario_testing {
