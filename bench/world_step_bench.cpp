@@ -20,7 +20,7 @@
 #include "platform/silent_sound.h"
 #include "platform/store.h"
 #include "runtime/level.h"
-#include "tests/support/level_rows.h"
+#include "tests/support/level_config.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ const std::filesystem::path kAssets = std::filesystem::path(COMMANDO_SOURCE_DIR)
 
 class BenchLevel : public commando::Level {
   public:
-    BenchLevel() : Level(testing_support::levelRow(1)) { setUp(); }
+    BenchLevel() : Level(testing_support::levelConfig(1)) { setUp(); }
 
   private:
     void scenerio() override {}

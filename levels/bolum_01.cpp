@@ -15,9 +15,7 @@ namespace {
 using namespace commando;
 using K = Kind;
 
-const LevelConfig kConfig = {
-    .number = 1,
-    .map = "maps/bolum_01.tmj",
+const LevelConfig kConfig = ownConfig({
     .totalBarrel = 2,
     .totalBlock = 23,
     .sounds = presets::rifleSounds(),
@@ -28,7 +26,7 @@ const LevelConfig kConfig = {
     .clamps = {.top = true},
     .hintClips = {"uyar_jump", "uyar_2jump", "uyar_shoot", "uyar_kill"},
     .actors = {.kilicliSabNamedKilicli = true},
-};
+});
 
 class Bolum01 : public Level {
   public:
@@ -80,4 +78,4 @@ class Bolum01 : public Level {
 
 }  // namespace
 
-COMMANDO_LEVEL(Bolum01)
+COMMANDO_LEVEL(Bolum01, kConfig)

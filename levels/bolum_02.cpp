@@ -22,9 +22,7 @@ using namespace commando;
 
 using K = Kind;
 
-const LevelConfig kConfig = {
-    .number = 2,
-    .map = "maps/bolum_02.tmj",
+const LevelConfig kConfig = ownConfig({
     .totalBarrel = 5,
     .totalBlock = 29,
     .sounds = presets::rifleSounds({LevelSound::gate}),
@@ -32,7 +30,7 @@ const LevelConfig kConfig = {
     .volumeKinds = presets::volumeKinds({K::deccal, K::heli, K::kilicli, K::kilicliSab}),
     .hits = {.heliStep = true},
     .hooks = {.follow = CameraFollow{1080, 300}},
-};
+});
 
 // The gate and its two switches are props of the map (runtime/props/gate.h, gate_switch.h).
 class Bolum02 : public Level {
@@ -88,4 +86,4 @@ class Bolum02 : public Level {
 
 }  // namespace
 
-COMMANDO_LEVEL(Bolum02)
+COMMANDO_LEVEL(Bolum02, kConfig)

@@ -17,9 +17,7 @@ namespace {
 using namespace commando;
 using K = Kind;
 
-const LevelConfig kConfig = {
-    .number = 3,
-    .map = "maps/bolum_03.tmj",
+const LevelConfig kConfig = ownConfig({
     .totalBarrel = 4,
     .totalBlock = 30,
     .sounds = presets::rifleSounds(),
@@ -28,7 +26,7 @@ const LevelConfig kConfig = {
         presets::volumeKinds({K::deccal, K::heli, K::kilicli, K::kilicliSab, K::terrorSab}),
     .hits = {.heliStep = true},
     .hooks = {.follow = CameraFollow{1200, 300}},
-};
+});
 
 class Bolum03 : public Level {
   public:
@@ -72,4 +70,4 @@ class Bolum03 : public Level {
 
 }  // namespace
 
-COMMANDO_LEVEL(Bolum03)
+COMMANDO_LEVEL(Bolum03, kConfig)

@@ -23,9 +23,7 @@ constexpr int kDoorOpenFrame = 20;
 using K = Kind;
 using S = LevelSound;
 
-const LevelConfig kConfig = {
-    .number = 4,
-    .map = "maps/bolum_04.tmj",
+const LevelConfig kConfig = ownConfig({
     .totalBarrel = 6,
     .totalBlock = 29,
     .sounds = {S::reloadRifle, S::rifle, S::pain1, S::pain2, S::pain3, S::pain4, S::bonus, S::fail,
@@ -35,7 +33,7 @@ const LevelConfig kConfig = {
     .controls = {.jump = JumpKind::twiceDustEach,
                  .scrollAnchor = 450,
                  .stagePoint = StagePoint::local},
-};
+});
 
 // The door `kapi` is a prop of the map (runtime/props/door.h): it keeps every figure off it.
 class Bolum04 : public Level {
@@ -109,4 +107,4 @@ class Bolum04 : public Level {
 
 }  // namespace
 
-COMMANDO_LEVEL(Bolum04)
+COMMANDO_LEVEL(Bolum04, kConfig)

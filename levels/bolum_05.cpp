@@ -9,9 +9,7 @@ namespace {
 using namespace commando;
 using S = LevelSound;
 
-const LevelConfig kConfig = {
-    .number = 5,
-    .map = "maps/bolum_05.tmj",
+const LevelConfig kConfig = ownConfig({
     .totalBarrel = 0,
     .totalBlock = 4,
     .writesBarrelNo = false,
@@ -25,7 +23,7 @@ const LevelConfig kConfig = {
                  .scrollAnchor = 450,
                  .stagePoint = StagePoint::local,
                  .clickOnly = true},
-};
+});
 
 // A block carries a figure only while its top lies more than this below the figure's origin,
 // and stands beside it only while its top lies less than this below.
@@ -162,4 +160,4 @@ class Bolum05 : public Level {
 
 }  // namespace
 
-COMMANDO_LEVEL(Bolum05)
+COMMANDO_LEVEL(Bolum05, kConfig)

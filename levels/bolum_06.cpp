@@ -20,9 +20,7 @@ namespace {
 using namespace commando;
 using K = Kind;
 
-const LevelConfig kConfig = {
-    .number = 6,
-    .map = "maps/bolum_06.tmj",
+const LevelConfig kConfig = ownConfig({
     .totalBarrel = 4,
     .totalBlock = 28,
     .sounds = presets::rifleSounds(),
@@ -30,7 +28,7 @@ const LevelConfig kConfig = {
     .wholeDistance = true,
     .clamps = {.top = true},
     .controls = {.scrollAnchor = 450, .stagePoint = StagePoint::local},
-};
+});
 
 class Bolum06 : public Level {
   public:
@@ -75,4 +73,4 @@ class Bolum06 : public Level {
 
 }  // namespace
 
-COMMANDO_LEVEL(Bolum06)
+COMMANDO_LEVEL(Bolum06, kConfig)

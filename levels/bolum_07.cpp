@@ -15,16 +15,14 @@ namespace {
 using namespace commando;
 using K = Kind;
 
-const LevelConfig kConfig = {
-    .number = 7,
-    .map = "maps/bolum_07.tmj",
+const LevelConfig kConfig = ownConfig({
     .totalBarrel = 2,
     .totalBlock = 29,
     .sounds = presets::rifleSounds(),
     .volumeKinds = presets::volumeKinds({K::deccal, K::kilicli, K::kilicliSab}),
     .clamps = {.top = true, .bottom = true, .left = true},
     .hooks = {.follow = CameraFollow{1080, 300}},
-};
+});
 
 class Bolum07 : public Level {
   public:
@@ -60,4 +58,4 @@ class Bolum07 : public Level {
 
 }  // namespace
 
-COMMANDO_LEVEL(Bolum07)
+COMMANDO_LEVEL(Bolum07, kConfig)

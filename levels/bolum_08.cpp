@@ -17,9 +17,7 @@ namespace {
 using namespace commando;
 using K = Kind;
 
-const LevelConfig kConfig = {
-    .number = 8,
-    .map = "maps/bolum_08.tmj",
+const LevelConfig kConfig = ownConfig({
     .totalBarrel = 1,
     .totalBlock = 28,
     .sounds = presets::launcherSounds(),
@@ -29,7 +27,7 @@ const LevelConfig kConfig = {
     .idleLegsFrame = 11,
     .controls = {.handlerOnJoystick = true, .weaponDrop = 20, .muzzle = 138},
     .hooks = {.follow = CameraFollow{2400, 300}},
-};
+});
 
 class Bolum08 : public LauncherLevel {
   public:
@@ -85,4 +83,4 @@ class Bolum08 : public LauncherLevel {
 
 }  // namespace
 
-COMMANDO_LEVEL(Bolum08)
+COMMANDO_LEVEL(Bolum08, kConfig)

@@ -19,9 +19,7 @@ namespace {
 using namespace commando;
 using K = Kind;
 
-const LevelConfig kConfig = {
-    .number = 9,
-    .map = "maps/bolum_09.tmj",
+const LevelConfig kConfig = ownConfig({
     .totalBarrel = 1,
     .totalBlock = 27,
     .sounds = presets::launcherSounds(),
@@ -35,7 +33,7 @@ const LevelConfig kConfig = {
                  .weaponDrop = 20,
                  .muzzle = 138},
     .hooks = {.follow = CameraFollow{1840, 300}},
-};
+});
 
 constexpr double kCentre = 800;
 
@@ -134,4 +132,4 @@ class Bolum09 : public LauncherLevel {
 
 }  // namespace
 
-COMMANDO_LEVEL(Bolum09)
+COMMANDO_LEVEL(Bolum09, kConfig)

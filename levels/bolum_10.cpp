@@ -21,9 +21,7 @@ using namespace commando;
 using K = Kind;
 using S = LevelSound;
 
-const LevelConfig kConfig = {
-    .number = 10,
-    .map = "maps/bolum_10.tmj",
+const LevelConfig kConfig = ownConfig({
     .totalBarrel = 1,
     .totalBlock = 29,
     .sounds = presets::rifleSounds({S::splash}),
@@ -34,7 +32,7 @@ const LevelConfig kConfig = {
     .commandoSplashes = true,
     .hits = {.heliStep = true},
     .hooks = {.follow = CameraFollow{180, 180}, .fallDepth = 900},
-};
+});
 
 constexpr double kWaterX = 4772.45;
 constexpr double kWaterY = 799.5;
@@ -103,4 +101,4 @@ class Bolum10 : public Level {
 
 }  // namespace
 
-COMMANDO_LEVEL(Bolum10)
+COMMANDO_LEVEL(Bolum10, kConfig)

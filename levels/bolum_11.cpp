@@ -20,9 +20,7 @@ using namespace commando;
 using K = Kind;
 using S = LevelSound;
 
-const LevelConfig kConfig = {
-    .number = 11,
-    .map = "maps/bolum_11.tmj",
+const LevelConfig kConfig = ownConfig({
     .totalBarrel = 2,
     .totalBlock = 24,
     .sounds = presets::rifleSounds({S::splash}),
@@ -37,7 +35,7 @@ const LevelConfig kConfig = {
     .controls = {.scrollAnchor = 550, .wholeAim = true},
     .hits = {.heliStep = true, .heliHitByOwnBullets = true},
     .hooks = {.follow = CameraFollow{200, 200}, .fallDepth = 900},
-};
+});
 
 // The channel of the coast levels, where level 10 has it.
 constexpr double kWaterX = 4772.45;
@@ -98,4 +96,4 @@ class Bolum11 : public Level {
 
 }  // namespace
 
-COMMANDO_LEVEL(Bolum11)
+COMMANDO_LEVEL(Bolum11, kConfig)

@@ -18,9 +18,7 @@ using namespace commando;
 using K = Kind;
 using S = LevelSound;
 
-const LevelConfig kConfig = {
-    .number = 12,
-    .map = "maps/bolum_12.tmj",
+const LevelConfig kConfig = ownConfig({
     .totalBarrel = 3,
     .totalBlock = 29,
     .sounds = presets::rifleSounds({S::splash}),
@@ -30,7 +28,7 @@ const LevelConfig kConfig = {
     .commandoSplashes = true,
     .controls = {.scrollAnchor = 550, .stagePoint = StagePoint::cameraFollow, .joyGate = true},
     .hooks = {.follow = CameraFollow{500, 200}, .fallDepth = 1232},
-};
+});
 
 // Level 10's channel, lower down.
 constexpr double kWaterX = 4772.45;
@@ -106,4 +104,4 @@ class Bolum12 : public Level {
 
 }  // namespace
 
-COMMANDO_LEVEL(Bolum12)
+COMMANDO_LEVEL(Bolum12, kConfig)

@@ -20,9 +20,7 @@ namespace {
 using namespace commando;
 using K = Kind;
 
-const LevelConfig kConfig = {
-    .number = 13,
-    .map = "maps/bolum_13.tmj",
+const LevelConfig kConfig = ownConfig({
     .totalBarrel = 1,
     .totalBlock = 30,
     .sounds = presets::launcherSounds(),
@@ -32,7 +30,7 @@ const LevelConfig kConfig = {
     .idleLegsFrame = 11,
     .controls = {.handlerOnJoystick = true, .weaponDrop = 20, .muzzle = 138},
     .hooks = {.follow = CameraFollow{700, 300}},
-};
+});
 
 // The camera eases him back here when he stands right of it.
 constexpr double kMiddle = 800;
@@ -152,4 +150,4 @@ class Bolum13 : public LauncherLevel {
 
 }  // namespace
 
-COMMANDO_LEVEL(Bolum13)
+COMMANDO_LEVEL(Bolum13, kConfig)

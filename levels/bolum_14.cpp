@@ -20,9 +20,7 @@ namespace {
 using namespace commando;
 using K = Kind;
 
-const LevelConfig kConfig = {
-    .number = 14,
-    .map = "maps/bolum_14.tmj",
+const LevelConfig kConfig = ownConfig({
     .totalBarrel = 1,
     .totalBlock = 28,
     .sounds = presets::rifleSounds(),
@@ -32,7 +30,7 @@ const LevelConfig kConfig = {
     .controls = {.joyGate = true},
     .hits = {.heliStep = true, .tankHologram = true},
     .hooks = {.follow = CameraFollow{700, 300}},
-};
+});
 
 constexpr double kFirstLimit = 3000;
 constexpr double kSecondLimit = 5700;
@@ -107,4 +105,4 @@ class Bolum14 : public Level {
 
 }  // namespace
 
-COMMANDO_LEVEL(Bolum14)
+COMMANDO_LEVEL(Bolum14, kConfig)

@@ -18,9 +18,7 @@ namespace {
 using namespace commando;
 using K = Kind;
 
-const LevelConfig kConfig = {
-    .number = 15,
-    .map = "maps/bolum_15.tmj",
+const LevelConfig kConfig = ownConfig({
     .totalBarrel = 1,
     .totalBlock = 20,
     .sounds = presets::rifleSounds(),
@@ -30,7 +28,7 @@ const LevelConfig kConfig = {
         presets::volumeKinds({K::deccal, K::heli, K::kilicli, K::kilicliSab, K::bomberTerror}),
     .hits = {.heliStep = true},
     .hooks = {.follow = CameraFollow{700, 300}},
-};
+});
 
 class Bolum15 : public Level {
   public:
@@ -86,4 +84,4 @@ class Bolum15 : public Level {
 
 }  // namespace
 
-COMMANDO_LEVEL(Bolum15)
+COMMANDO_LEVEL(Bolum15, kConfig)

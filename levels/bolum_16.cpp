@@ -16,9 +16,7 @@ namespace {
 using namespace commando;
 using K = Kind;
 
-const LevelConfig kConfig = {
-    .number = 16,
-    .map = "maps/bolum_16.tmj",
+const LevelConfig kConfig = ownConfig({
     .totalBarrel = 2,
     .totalBlock = 25,
     .sounds = presets::rifleSounds({LevelSound::orvelScream}),
@@ -28,7 +26,7 @@ const LevelConfig kConfig = {
         presets::volumeKinds({K::deccal, K::heli, K::kilicli, K::kilicliSab, K::bomberTerror}),
     .hits = {.heliStep = true},
     .hooks = {.follow = CameraFollow{300, 300}, .fallDepth = 900},
-};
+});
 
 class Bolum16 : public Level {
   public:
@@ -74,4 +72,4 @@ class Bolum16 : public Level {
 
 }  // namespace
 
-COMMANDO_LEVEL(Bolum16)
+COMMANDO_LEVEL(Bolum16, kConfig)

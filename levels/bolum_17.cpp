@@ -16,9 +16,7 @@ namespace {
 using namespace commando;
 using K = Kind;
 
-const LevelConfig kConfig = {
-    .number = 17,
-    .map = "maps/bolum_17.tmj",
+const LevelConfig kConfig = ownConfig({
     .totalBarrel = 2,
     .totalBlock = 26,
     .sounds = presets::rifleSounds({LevelSound::orvelScream}),
@@ -28,7 +26,7 @@ const LevelConfig kConfig = {
         presets::volumeKinds({K::deccal, K::heli, K::kilicli, K::kilicliSab, K::bomberTerror}),
     .hits = {.heliStep = true},
     .hooks = {.follow = CameraFollow{300, 300}, .fallDepth = 900},
-};
+});
 
 class Bolum17 : public Level {
   public:
@@ -76,4 +74,4 @@ class Bolum17 : public Level {
 
 }  // namespace
 
-COMMANDO_LEVEL(Bolum17)
+COMMANDO_LEVEL(Bolum17, kConfig)

@@ -16,9 +16,7 @@ namespace {
 using namespace commando;
 using K = Kind;
 
-const LevelConfig kConfig = {
-    .number = 18,
-    .map = "maps/bolum_18.tmj",
+const LevelConfig kConfig = ownConfig({
     .totalBarrel = 1,
     .totalBlock = 19,
     .sounds = presets::rifleSounds({LevelSound::orvelScream}),
@@ -28,7 +26,7 @@ const LevelConfig kConfig = {
         presets::volumeKinds({K::deccal, K::heli, K::kilicli, K::kilicliSab, K::bomberTerror}),
     .hits = {.heliStep = true},
     .hooks = {.follow = CameraFollow{300, 300}, .fallDepth = 900},
-};
+});
 
 class Bolum18 : public Level {
   public:
@@ -78,4 +76,4 @@ class Bolum18 : public Level {
 
 }  // namespace
 
-COMMANDO_LEVEL(Bolum18)
+COMMANDO_LEVEL(Bolum18, kConfig)

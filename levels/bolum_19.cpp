@@ -19,9 +19,7 @@ using namespace commando;
 using K = Kind;
 using S = LevelSound;
 
-const LevelConfig kConfig = {
-    .number = 19,
-    .map = "maps/bolum_19.tmj",
+const LevelConfig kConfig = ownConfig({
     .totalBarrel = 6,
     .totalBlock = 18,
     .sounds = presets::rifleSounds({S::orvelScream}),
@@ -31,7 +29,7 @@ const LevelConfig kConfig = {
                                          K::bomberTerror, K::bombali, K::jet, K::mini}),
     .hits = {.heliStep = true},
     .hooks = {.follow = CameraFollow{300, 300}, .fallDepth = 900},
-};
+});
 
 class Bolum19 : public Level {
   public:
@@ -86,4 +84,4 @@ class Bolum19 : public Level {
 
 }  // namespace
 
-COMMANDO_LEVEL(Bolum19)
+COMMANDO_LEVEL(Bolum19, kConfig)

@@ -19,9 +19,7 @@ using namespace commando;
 using K = Kind;
 using S = LevelSound;
 
-const LevelConfig kConfig = {
-    .number = 20,
-    .map = "maps/bolum_20.tmj",
+const LevelConfig kConfig = ownConfig({
     .totalBarrel = 1,
     .totalBlock = 25,
     .sounds = presets::rifleSounds({S::orvelScream}),
@@ -31,7 +29,7 @@ const LevelConfig kConfig = {
                                          K::bomberTerror, K::bombali, K::jet, K::mini}),
     .hits = {.heliStep = true},
     .hooks = {.follow = CameraFollow{300, 300}, .fallDepth = 900},
-};
+});
 
 class Bolum20 : public Level {
   public:
@@ -96,4 +94,4 @@ class Bolum20 : public Level {
 
 }  // namespace
 
-COMMANDO_LEVEL(Bolum20)
+COMMANDO_LEVEL(Bolum20, kConfig)

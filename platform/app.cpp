@@ -23,8 +23,6 @@ namespace pf {
 namespace {
 App* g_app = nullptr;
 
-constexpr size_t kLongestModuleName = 64;
-
 bool validModuleName(const std::string& name) {
     if (name.empty() || name.size() > kLongestModuleName) return false;
     return std::all_of(name.begin(), name.end(),
@@ -290,15 +288,8 @@ void App::loadModule(ModuleLoader* loader, const std::string& name) {
     const ModuleMapping mapping = mapModuleFile(file);
     if (!mapping.handle) return fail(oneLine(file.string() + ": " + mapping.fault));
     auto entry = reinterpret_cast<ModuleEntry>(dlsym(mapping.handle, kModuleEntry));
-    const auto* ownName = static_cast<const char*>(dlsym(mapping.handle, kModuleNameSymbol));
-    std::string refusal;
-    if (!entry || !ownName) {
-        refusal = "not a module of this game";
-    } else if (const std::string own(ownName, strnlen(ownName, kLongestModuleName + 1));
-               own != name) {
-        // A link or a copy of another module's file would play that module under this name.
-        refusal = "is the module " + excerpt(own) + ", not " + name;
-    }
+    const std::string refusal =
+        entry ? ownNameRefusal(mapping.handle, name) : "not a module of this game";
     if (!refusal.empty()) {
         unmapModuleFile(file, mapping.handle);
         return fail(file.string() + ": " + refusal);

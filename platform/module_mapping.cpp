@@ -12,6 +12,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/module.h"
+#include "platform/one_line.h"
 #include "platform/shared_object_check.h"
 
 namespace pf {
@@ -142,6 +144,13 @@ void unmapModuleFile(const std::filesystem::path& file, void* handle) {
     auto& all = stamps();
     std::erase_if(all, [&](const Stamp& s) { return s.file == file; });
     ::dlclose(handle);
+}
+
+std::string ownNameRefusal(void* handle, const std::string& name) {
+    const auto* ownName = static_cast<const char*>(::dlsym(handle, kModuleNameSymbol));
+    if (!ownName) return "not a module of this game";
+    const std::string own(ownName, ::strnlen(ownName, kLongestModuleName + 1));
+    return own == name ? "" : "is the module " + excerpt(own) + ", not " + name;
 }
 
 }  // namespace pf

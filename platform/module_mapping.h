@@ -4,10 +4,13 @@
 // exit, under it: right after mapping, every page is moved to private memory.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
 namespace pf {
+
+inline constexpr size_t kLongestModuleName = 64;
 
 struct ModuleMapping {
     void* handle = nullptr;  // from dlopen; nullptr when `fault` says why not
@@ -21,5 +24,9 @@ ModuleMapping mapModuleFile(const std::filesystem::path& file);
 
 // Gives the handle back, for a file refused once mapped.
 void unmapModuleFile(const std::filesystem::path& file, void* handle);
+
+// Why a mapped file is not the module `name` (empty when it is): it states no name of its own,
+// or another module's, so that a link or a copy would play that module under this name.
+std::string ownNameRefusal(void* handle, const std::string& name);
 
 }  // namespace pf

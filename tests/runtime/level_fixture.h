@@ -9,7 +9,7 @@
 #include "platform/shape.h"
 #include "runtime/level.h"
 #include "tests/support/app_with_saves.h"
-#include "tests/support/level_rows.h"
+#include "tests/support/level_config.h"
 
 namespace runtime_testing {
 
@@ -111,7 +111,7 @@ using FixturePtr = std::shared_ptr<FixtureLevel>;
 
 // The config of level `number` with other counts.
 inline LevelConfig counts(int number, int barrels, int blocks) {
-    LevelConfig c = testing_support::levelRow(number);
+    LevelConfig c = testing_support::levelConfig(number);
     c.totalBarrel = barrels;
     c.totalBlock = blocks;
     return c;

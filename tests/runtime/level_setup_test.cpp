@@ -14,7 +14,7 @@ namespace {
 class SetUpTest : public LevelTest {
   protected:
     FixtureLevel& world(int number) {
-        return make(testing_support::levelRow(number),
+        return make(testing_support::levelConfig(number),
                     [](FixtureLevel& l) { l.add(figure("commando", 300, 200)); });
     }
     // The track the level started, as a number.
@@ -112,7 +112,7 @@ TEST_F(SetUpTest, TheTrackIsDrawnFromElevenByTheGamesGenerator) {
     for (uint64_t seed = 1; seed <= 300; ++seed) {
         app->rng().seed(seed);
         sound->paths.clear();
-        FixtureLevel drawn(testing_support::levelRow(1),
+        FixtureLevel drawn(testing_support::levelConfig(1),
                            [](FixtureLevel& l) { l.add(figure("commando", 0, 0)); });
         pf::Random same(seed);
         const int expected = static_cast<int>(same.next() * 11) + 1;
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SetUpTest, TheCommandoMovesIntoInsContainerWithHisFlags) {
     FigurePtr placed;
-    make(testing_support::levelRow(1), [&](FixtureLevel& l) {
+    make(testing_support::levelConfig(1), [&](FixtureLevel& l) {
         placed = figure("commando", 300, 200);
         placed->gravity = 7;
         placed->grounded = true;
@@ -222,7 +222,7 @@ TEST_F(SetUpTest, TheCommandoMovesIntoInsContainerWithHisFlags) {
 }
 
 TEST_F(SetUpTest, TheWaterLevelsLetHimSplash) {
-    make(testing_support::levelRow(11), [](FixtureLevel& l) {
+    make(testing_support::levelConfig(11), [](FixtureLevel& l) {
         auto f = figure("commando", 300, 200);
         f->splashIzin = false;
         l.add(f);
@@ -241,7 +241,7 @@ TEST_F(SetUpTest, ThePlayfieldIsTheWorldsPlacedWidthAndTheViewIsTheStage) {
 
 TEST_F(SetUpTest, TheScriptStartsLastWithTheLevelStanding) {
     bool ran = false;
-    make(testing_support::levelRow(1), [&](FixtureLevel& l) {
+    make(testing_support::levelConfig(1), [&](FixtureLevel& l) {
         l.add(figure("commando", 300, 200));
         l.script = [&l, &ran] {
             ran = true;
@@ -271,7 +271,7 @@ class HintFrameTest : public SetUpTest, public ::testing::WithParamInterface<Lan
 TEST_P(HintFrameTest, LevelOneHintsShowTheLanguage) {
     EXPECT_EQ(commando::languageFrame(GetParam().code), GetParam().frame);
     app->device().setLanguage(GetParam().code);
-    make(testing_support::levelRow(1), [](FixtureLevel& l) {
+    make(testing_support::levelConfig(1), [](FixtureLevel& l) {
         l.add(figure("commando", 300, 200));
         for (const char* name : {"uyar_jump", "uyar_2jump", "uyar_shoot", "uyar_kill"}) {
             auto hint = std::make_shared<pf::Clip>();
