@@ -43,11 +43,10 @@ Endless1::~Endless1() {
 
 // Level 7's first wave, with a rifleman where level 7 has its flame-thrower.
 void Endless1::scenerio() {
-    pf::Container& ins = *insContainer;
-    spawn<terrorMc>(ins, 3333, 150);
-    spawn<kelAdamMc>(ins, 4800, 200);
-    spawn<terrorMc>(ins, 2550, 300);
-    spawn<chainSawMc>(ins, 850, 1230);
+    spawn<terrorMc>(figures(), 3333, 150);
+    spawn<kelAdamMc>(figures(), 4800, 200);
+    spawn<terrorMc>(figures(), 2550, 300);
+    spawn<chainSawMc>(figures(), 850, 1230);
     armRefill(1);
 }
 

@@ -36,7 +36,6 @@ class Bolum01 : public Level {
     std::function<bool()> beyond(double x) {
         return [this, x] { return commandoBeyond(*this, x); };
     }
-    pf::Container& ins() { return *insContainer; }
     void fade(const char* hint) { fadeOut(myBackground->getChildByName(hint)); }
     bool barrelShot() const {
         const pf::DisplayObject* barrel = myBackground->getChildByName("barrel_1");
@@ -52,24 +51,24 @@ class Bolum01 : public Level {
             {"story_3_2", beyond(3300), [this] { fade("uyar_kill"); }},
             {"story_4", beyond(3333),
              [this] {
-                 spawn<kilicliMc>(ins(), 3900, 0);
-                 spawn<kilicliSabMc>(ins(), 5566, 150);
-                 spawn<terrorMc>(ins(), 5000, 550);
+                 spawn<kilicliMc>(figures(), 3900, 0);
+                 spawn<kilicliSabMc>(figures(), 5566, 150);
+                 spawn<terrorMc>(figures(), 5000, 550);
              }},
             {"story_5", beyond(4750),
              [this] {
-                 spawn<kelAdamMc>(ins(), 5800, 550);
-                 spawn<terrorMc>(ins(), 7400, 400);
+                 spawn<kelAdamMc>(figures(), 5800, 550);
+                 spawn<terrorMc>(figures(), 7400, 400);
              }},
             {"story_6", beyond(5700),
              [this] {
-                 spawn<terrorSabMc>(ins(), 6420, -50);
-                 spawn<kilicliMc>(ins(), 8500, 570);
+                 spawn<terrorSabMc>(figures(), 6420, -50);
+                 spawn<kilicliMc>(figures(), 8500, 570);
              }},
             {"story_7", beyond(7700),
              [this] {
-                 spawn<chainSawMc>(ins(), 8970, 150, Facing::left);
-                 spawn<terrorMc>(ins(), 10550, 150);
+                 spawn<chainSawMc>(figures(), 8970, 150, Facing::left);
+                 spawn<terrorMc>(figures(), 10550, 150);
              }},
             {"story_8", [this] { return commandoAlive(*this) && allClear(*this); },
              [this] { youWinScreen(); }},

@@ -43,7 +43,6 @@ class Bolum02 : public Level {
     }
 
   private:
-    pf::Container& ins() { return *insContainer; }
     // True until the switch has opened the gate.
     bool allows(const char* name) const {
         const auto* lever = myBackground->childAs<GateSwitch>(name);
@@ -51,16 +50,16 @@ class Bolum02 : public Level {
     }
 
     void scenerio() override {
-        spawn<kilicliSabMc>(ins(), 1670, 1200);
-        spawn<kilicliMc>(ins(), 2510, 1170);
-        spawn<kilicliMc>(ins(), 3550, 1200);
-        spawn<flameBubaMc>(ins(), 4150, 300, Facing::left);
+        spawn<kilicliSabMc>(figures(), 1670, 1200);
+        spawn<kilicliMc>(figures(), 2510, 1170);
+        spawn<kilicliMc>(figures(), 3550, 1200);
+        spawn<flameBubaMc>(figures(), 4150, 300, Facing::left);
         scenario.chain({
             {"story_1", [this] { return commandoBeyond(*this, 2510); },
              [this] {
-                 spawn<terrorMc>(ins(), 3333, 0);
-                 spawn<kelAdamMc>(ins(), 4800, -140);
-                 spawn<chainSawMc>(ins(), 8000, 1230);
+                 spawn<terrorMc>(figures(), 3333, 0);
+                 spawn<kelAdamMc>(figures(), 4800, -140);
+                 spawn<chainSawMc>(figures(), 8000, 1230);
              }},
             {"story_2", [this] { return commandoBeyond(*this, 7950); },
              [this] {
@@ -68,14 +67,14 @@ class Bolum02 : public Level {
                  forceKill(roster[K::kelAdam]);
                  forceKill(roster[K::kilicliSab]);
                  forceKill(roster[K::flameBuba]);
-                 spawn<deccalMc>(ins(), 9070, 500);
+                 spawn<deccalMc>(figures(), 9070, 500);
              }},
             {"story_2.ek_1",
              [this] { return latestIn(roster[K::deccal].get(), insContainer.get()); },
              [this] { spawnAlive<heliMc>(*heliContainer, 9650, 200); }},
             {"story_2.ek_2",
              [this] { return latestIn(roster[K::heli].get(), heliContainer.get()); },
-             [this] { spawn<chainSawMc>(ins(), 9900, 1290); }},
+             [this] { spawn<chainSawMc>(figures(), 9900, 1290); }},
             {"story_3",
              [this] {
                  return commandoAlive(*this) && allClear(*this) && latestDead(roster[K::heli]);

@@ -33,19 +33,17 @@ class Bolum03 : public Level {
     Bolum03() : Level(kConfig) {}
 
   private:
-    pf::Container& ins() { return *insContainer; }
-
     void scenerio() override {
-        spawn<kilicliSabMc>(ins(), 1160, 1370);
-        spawn<kilicliSabMc>(ins(), 5730, 900);
-        spawn<kilicliMc>(ins(), 3300, 1130);
+        spawn<kilicliSabMc>(figures(), 1160, 1370);
+        spawn<kilicliSabMc>(figures(), 5730, 900);
+        spawn<kilicliMc>(figures(), 3300, 1130);
         spawnAlive<heliMc>(*heliContainer, 8000, 0);
         scenario.chain({
             {"story_0", [this] { return commandoBeyond(*this, 3000); },
-             [this] { spawn<terrorMc>(ins(), 4900, 1450); }},
+             [this] { spawn<terrorMc>(figures(), 4900, 1450); }},
             {"story_0.ek_1",
              [this] { return latestIn(roster[K::terror].get(), insContainer.get()); },
-             [this] { spawn<chainSawMc>(ins(), 5500, 300); }},
+             [this] { spawn<chainSawMc>(figures(), 5500, 300); }},
             {"story_1", [this] { return commandoBeyond(*this, 6100); },
              [this] {
                  forceKill(roster[K::terror]);
@@ -53,14 +51,14 @@ class Bolum03 : public Level {
                  forceKill(roster[K::kilicli]);
                  forceKill(roster[K::heli]);
                  forceKill(roster[K::chainSaw]);
-                 spawn<deccalMc>(ins(), 7850, 100);
+                 spawn<deccalMc>(figures(), 7850, 100);
              }},
             {"story_1.ek_1",
              [this] { return latestIn(roster[K::deccal].get(), insContainer.get()); },
-             [this] { spawn<chainSawMc>(ins(), 8580, 1500); }},
+             [this] { spawn<chainSawMc>(figures(), 8580, 1500); }},
             {"story_1.ek_2",
              [this] { return latestIn(roster[K::chainSaw].get(), insContainer.get()); },
-             [this] { spawn<terrorSabMc>(ins(), 8770, 1310); }},
+             [this] { spawn<terrorSabMc>(figures(), 8770, 1310); }},
             {"story_2",
              [this] {
                  return commandoAlive(*this) && allClear(*this) && latestDead(roster[K::heli]);

@@ -43,7 +43,6 @@ class Bolum04 : public Level {
     void traceScript(nlohmann::json& script) const override { script["cardTaken"] = cardTaken_; }
 
   private:
-    pf::Container& ins() { return *insContainer; }
     pf::Clip* kapi() const { return myBackground->childAs<pf::Clip>("kapi"); }
 
     // The wall in front of the door: drawn over everything, it blocks nothing.
@@ -52,7 +51,7 @@ class Bolum04 : public Level {
         wall->setName("duvar");
         scenario.keepOnTop(wall);
     }
-    void addTerror_2() { spawn<terrorMc>(ins(), 6150, -200); }
+    void addTerror_2() { spawn<terrorMc>(figures(), 6150, -200); }
     // Where the last rifleman fell, in the air as well: the card does not drop.
     void dropCard() {
         const Figure& fallen = *roster[K::terror];
@@ -67,13 +66,13 @@ class Bolum04 : public Level {
 
     void scenerio() override {
         addDuvar();
-        spawn<chainSawMc>(ins(), 2000, 0);
-        spawn<terrorMc>(ins(), 2500, 0);
-        spawn<terrorMc>(ins(), 3000, 0);
-        spawn<terrorMc>(ins(), 3500, 0);
-        spawn<kelAdamMc>(ins(), 3200, 0);
-        spawn<sniperciMc>(ins(), 4620, 0, Facing::left);
-        spawn<flameBubaMc>(ins(), 3100, 400, Facing::left);
+        spawn<chainSawMc>(figures(), 2000, 0);
+        spawn<terrorMc>(figures(), 2500, 0);
+        spawn<terrorMc>(figures(), 3000, 0);
+        spawn<terrorMc>(figures(), 3500, 0);
+        spawn<kelAdamMc>(figures(), 3200, 0);
+        spawn<sniperciMc>(figures(), 4620, 0, Facing::left);
+        spawn<flameBubaMc>(figures(), 3100, 400, Facing::left);
         scenario.chain({
             {"story_1",
              [this] {
@@ -96,7 +95,7 @@ class Bolum04 : public Level {
                  const pf::Clip* door = kapi();
                  return door && door->currentFrame() >= kDoorOpenFrame;
              },
-             [this] { spawn<chainSawMc>(ins(), 6630, 300); }},
+             [this] { spawn<chainSawMc>(figures(), 6630, 300); }},
             {"story_5", [this] { return commandoAlive(*this) && latestDead(roster[K::chainSaw]); },
              [this] { youWinScreen(); }},
         });

@@ -60,9 +60,9 @@ class Bolum05 : public Level {
     // being caught as the end. Nobody is removed and nothing is shot here.
     void gravityCode() override {
         clampToRoom();
-        for (insSay = 0; insSay < insContainer->numChildren(); ++insSay) {
-            ins = std::dynamic_pointer_cast<Figure>(insContainer->childAt(insSay));
-            if (ins) stepFigure(*ins);
+        for (cursors.insSay = 0; cursors.insSay < insContainer->numChildren(); ++cursors.insSay) {
+            cursors.ins = std::dynamic_pointer_cast<Figure>(insContainer->childAt(cursors.insSay));
+            if (cursors.ins) stepFigure(*cursors.ins);
         }
         winControl(*commando);
     }
@@ -82,9 +82,9 @@ class Bolum05 : public Level {
     }
 
     pf::DisplayObject* block(int n) {
-        sayi_block = n;
-        my_blocks = myBackground->getChildByName(blockName(n));
-        return my_blocks && my_blocks->visible() ? my_blocks : nullptr;
+        cursors.sayi_block = n;
+        cursors.my_blocks = myBackground->getChildByName(blockName(n));
+        return cursors.my_blocks && cursors.my_blocks->visible() ? cursors.my_blocks : nullptr;
     }
 
     void stepFigure(Figure& f) {

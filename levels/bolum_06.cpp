@@ -35,7 +35,6 @@ class Bolum06 : public Level {
     Bolum06() : Level(kConfig) {}
 
   private:
-    pf::Container& ins() { return *insContainer; }
     std::function<bool()> beyond(double x) {
         return [this, x] { return commandoBeyond(*this, x); };
     }
@@ -44,27 +43,28 @@ class Bolum06 : public Level {
     }
 
     void scenerio() override {
-        spawn<kilicliMc>(ins(), 2000, 550);
-        spawn<kilicliSabMc>(ins(), 2290, 400);
+        spawn<kilicliMc>(figures(), 2000, 550);
+        spawn<kilicliSabMc>(figures(), 2290, 400);
         scenario.chain({
-            {"story_1", beyond(2300), [this] { spawn<terrorMc>(ins(), 3333, 120); }},
-            {"story_1.ek_1", in(K::terror), [this] { spawn<kelAdamMc>(ins(), 4000, 120); }},
+            {"story_1", beyond(2300), [this] { spawn<terrorMc>(figures(), 3333, 120); }},
+            {"story_1.ek_1", in(K::terror), [this] { spawn<kelAdamMc>(figures(), 4000, 120); }},
             {"story_1.ek_2", in(K::kelAdam),
-             [this] { spawn<flameBubaMc>(ins(), 4333, 300, Facing::left); }},
+             [this] { spawn<flameBubaMc>(figures(), 4333, 300, Facing::left); }},
             {"story_2", beyond(4100),
-             [this] { spawn<sniperciMc>(ins(), 6700, 100, Facing::left); }},
-            {"story_2.ek_1", in(K::sniperci), [this] { spawn<terrorSabMc>(ins(), 5280, 420); }},
-            {"story_2.ek_2", in(K::terrorSab), [this] { spawn<kilicliSabMc>(ins(), 6000, 400); }},
-            {"story_3", beyond(6700), [this] { spawn<terrorMc>(ins(), 8000, 200); }},
-            {"story_3.ek_1", in(K::terror), [this] { spawn<chainSawMc>(ins(), 8400, 200); }},
+             [this] { spawn<sniperciMc>(figures(), 6700, 100, Facing::left); }},
+            {"story_2.ek_1", in(K::sniperci), [this] { spawn<terrorSabMc>(figures(), 5280, 420); }},
+            {"story_2.ek_2", in(K::terrorSab),
+             [this] { spawn<kilicliSabMc>(figures(), 6000, 400); }},
+            {"story_3", beyond(6700), [this] { spawn<terrorMc>(figures(), 8000, 200); }},
+            {"story_3.ek_1", in(K::terror), [this] { spawn<chainSawMc>(figures(), 8400, 200); }},
             {"story_3.ek_2", in(K::chainSaw),
-             [this] { spawn<flameBubaMc>(ins(), 8750, 300, Facing::left); }},
-            {"story_4", beyond(9500), [this] { spawn<kelAdamMc>(ins(), 11250, 300); }},
-            {"story_5", beyond(10500), [this] { spawn<kelAdamMc>(ins(), 12400, 500); }},
-            {"story_5.ek_1", in(K::kelAdam), [this] { spawn<chainSawMc>(ins(), 12000, 120); }},
-            {"story_5.ek_2", in(K::chainSaw), [this] { spawn<kilicliMc>(ins(), 12100, 400); }},
+             [this] { spawn<flameBubaMc>(figures(), 8750, 300, Facing::left); }},
+            {"story_4", beyond(9500), [this] { spawn<kelAdamMc>(figures(), 11250, 300); }},
+            {"story_5", beyond(10500), [this] { spawn<kelAdamMc>(figures(), 12400, 500); }},
+            {"story_5.ek_1", in(K::kelAdam), [this] { spawn<chainSawMc>(figures(), 12000, 120); }},
+            {"story_5.ek_2", in(K::chainSaw), [this] { spawn<kilicliMc>(figures(), 12100, 400); }},
             // Behind him: he has passed 10500 by now.
-            {"story_5.ek_3", in(K::kilicli), [this] { spawn<deccalMc>(ins(), 9250, 400); }},
+            {"story_5.ek_3", in(K::kilicli), [this] { spawn<deccalMc>(figures(), 9250, 400); }},
             {"story_6", [this] { return commandoAlive(*this) && allClear(*this); },
              [this] { youWinScreen(); }},
         });

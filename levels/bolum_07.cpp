@@ -29,27 +29,26 @@ class Bolum07 : public Level {
     Bolum07() : Level(kConfig) {}
 
   private:
-    pf::Container& ins() { return *insContainer; }
     std::function<bool()> in(Kind kind) {
         return [this, kind] { return latestIn(roster[kind].get(), insContainer.get()); };
     }
 
     void scenerio() override {
-        spawn<terrorMc>(ins(), 3333, 150);
-        spawn<kelAdamMc>(ins(), 4800, 200);
-        spawn<flameBubaMc>(ins(), 2550, 300, Facing::right);
-        spawn<chainSawMc>(ins(), 850, 1230);
+        spawn<terrorMc>(figures(), 3333, 150);
+        spawn<kelAdamMc>(figures(), 4800, 200);
+        spawn<flameBubaMc>(figures(), 2550, 300, Facing::right);
+        spawn<chainSawMc>(figures(), 850, 1230);
         scenario.chain({
             // No test of the commando: a dead one has left the container, so one enemy left
             // counts as clear too, and the wave comes behind the lost panel.
             {"story_1", [this] { return allClear(*this); },
-             [this] { spawn<kelAdamMc>(ins(), 4800, -140); }},
-            {"story_1.ek_1", in(K::kelAdam), [this] { spawn<terrorMc>(ins(), 2000, -140); }},
-            {"story_1.ek_2", in(K::terror), [this] { spawn<deccalMc>(ins(), 1620, -400); }},
+             [this] { spawn<kelAdamMc>(figures(), 4800, -140); }},
+            {"story_1.ek_1", in(K::kelAdam), [this] { spawn<terrorMc>(figures(), 2000, -140); }},
+            {"story_1.ek_2", in(K::terror), [this] { spawn<deccalMc>(figures(), 1620, -400); }},
             {"story_1.ek_3", in(K::deccal),
              [this] {
-                 spawn<kelAdamMc>(ins(), 3000, 0);
-                 spawn<terrorMc>(ins(), 3750, -130);
+                 spawn<kelAdamMc>(figures(), 3000, 0);
+                 spawn<terrorMc>(figures(), 3750, -130);
              }},
             {"story_2", [this] { return commandoAlive(*this) && allClear(*this); },
              [this] { youWinScreen(); }},

@@ -34,23 +34,22 @@ class Bolum08 : public LauncherLevel {
     Bolum08() : LauncherLevel(kConfig) {}
 
   private:
-    pf::Container& ins() { return *insContainer; }
     bool in(K kind) const { return latestIn(roster[kind].get(), insContainer.get()); }
 
     void scenerio() override {
-        spawn<flameBubaMc>(ins(), 1428, 2000, Facing::right);
-        spawn<kilicliSabMc>(ins(), 1400, 2500);
+        spawn<flameBubaMc>(figures(), 1428, 2000, Facing::right);
+        spawn<kilicliSabMc>(figures(), 1400, 2500);
         scenario.chain({
             {"story_1", [this] { return commandoAtLeast(*this, 2100); },
-             [this] { spawn<deccalMc>(ins(), 2990, 2000); }},
+             [this] { spawn<deccalMc>(figures(), 2990, 2000); }},
             {"story_1.ek_1", [this] { return in(K::deccal); },
-             [this] { spawn<kilicliMc>(ins(), 6500, 2300); }},
+             [this] { spawn<kilicliMc>(figures(), 6500, 2300); }},
             {"story_1.ek_2", [this] { return in(K::kilicli); },
-             [this] { spawn<kilicliSabMc>(ins(), 3290, 1700); }},
+             [this] { spawn<kilicliSabMc>(figures(), 3290, 1700); }},
             {"story_2", [this] { return commandoAtLeast(*this, 3500); },
-             [this] { spawn<chainSawMc>(ins(), 6000, 1700); }},
+             [this] { spawn<chainSawMc>(figures(), 6000, 1700); }},
             {"story_2.ek_1", [this] { return in(K::chainSaw); },
-             [this] { spawn<kilicliSabMc>(ins(), 4250, 2000); }},
+             [this] { spawn<kilicliSabMc>(figures(), 4250, 2000); }},
             // Only the latest swordsman and chainsaw man hold this wave back; the flame-thrower
             // and the axe man are called off whether they still stand or not.
             {"story_3",
@@ -60,22 +59,22 @@ class Bolum08 : public LauncherLevel {
              [this] {
                  forceKill(roster[K::flameBuba]);
                  forceKill(roster[K::deccal]);
-                 spawn<terrorMc>(ins(), 9310, 1490);
+                 spawn<terrorMc>(figures(), 9310, 1490);
              }},
             {"story_3.ek_1", [this] { return in(K::terror); },
              [this] {
-                 spawn<kilicliMc>(ins(), 3880, 1230);
-                 spawn<kilicliMc>(ins(), 6800, 1230);
+                 spawn<kilicliMc>(figures(), 3880, 1230);
+                 spawn<kilicliMc>(figures(), 6800, 1230);
              }},
             {"story_4",
              [this] { return latestDead(roster[K::kilicli]) && latestDead(roster[K::terror]); },
-             [this] { spawn<chainSawMc>(ins(), 9310, 1490); }},
+             [this] { spawn<chainSawMc>(figures(), 9310, 1490); }},
             {"story_4.ek_1", [this] { return in(K::chainSaw); },
-             [this] { spawn<deccalMc>(ins(), 6800, 1230); }},
+             [this] { spawn<deccalMc>(figures(), 6800, 1230); }},
             {"story_4.ek_2", [this] { return in(K::deccal); },
-             [this] { spawn<terrorMc>(ins(), 3880, 1230); }},
+             [this] { spawn<terrorMc>(figures(), 3880, 1230); }},
             {"story_4.ek_3", [this] { return in(K::terror); },
-             [this] { spawn<kilicliMc>(ins(), 6000, 1230); }},
+             [this] { spawn<kilicliMc>(figures(), 6000, 1230); }},
             {"story_5", [this] { return commandoAlive(*this) && allClear(*this); },
              [this] { youWinScreen(); }},
         });

@@ -42,7 +42,6 @@ class Bolum09 : public LauncherLevel {
     Bolum09() : LauncherLevel(kConfig) {}
 
   private:
-    pf::Container& ins() { return *insContainer; }
     bool in(K kind) const { return latestIn(roster[kind].get(), insContainer.get()); }
     double heroX() const { return commando->x(); }
 
@@ -61,19 +60,19 @@ class Bolum09 : public LauncherLevel {
 
     void scenerio() override {
         controls.myBackgroundFirstWidth = 3800;
-        spawn<flameBubaMc>(ins(), 1300, 2000, Facing::left);
-        spawn<kilicliSabMc>(ins(), 3050, 1550);
+        spawn<flameBubaMc>(figures(), 1300, 2000, Facing::left);
+        spawn<kilicliSabMc>(figures(), 3050, 1550);
         scenario.chain(
             {
                 {"story_1", [this] { return commandoAtLeast(*this, 2030); },
-                 [this] { spawn<deccalMc>(ins(), 3000, 2000); }},
+                 [this] { spawn<deccalMc>(figures(), 3000, 2000); }},
                 {"story_1.ekle_1", [this] { return in(K::deccal); },
-                 [this] { spawn<terrorSabMc>(ins(), 3650, 1550); }},
+                 [this] { spawn<terrorSabMc>(figures(), 3650, 1550); }},
                 // Dropped behind him, or ahead of him when he is still near the start.
                 {"story_2", [this] { return latestDead(roster[K::deccal]); },
                  [this] {
                      const double x = heroX();
-                     spawn<chainSawMc>(ins(), x > 1000 ? x - 500 : x + 1000, 1000);
+                     spawn<chainSawMc>(figures(), x > 1000 ? x - 500 : x + 1000, 1000);
                  }},
                 {"story_3", [this] { return commandoAtLeast(*this, 3000) && allClear(*this); },
                  [this] { controls.myBackgroundFirstWidth = 6330; }},
@@ -83,13 +82,13 @@ class Bolum09 : public LauncherLevel {
 
     void stage2() {
         scenario.chain(
-            {recentre("story_3.pos0", [this] { spawn<kilicliSabMc>(ins(), 4570, 1990); })});
+            {recentre("story_3.pos0", [this] { spawn<kilicliSabMc>(figures(), 4570, 1990); })});
         scenario.chain(
             {
                 {"story_3.ekle_1", [this] { return commandoAtLeast(*this, 4000); },
-                 [this] { spawn<flameBubaMc>(ins(), 5235, 1500, Facing::left); }},
+                 [this] { spawn<flameBubaMc>(figures(), 5235, 1500, Facing::left); }},
                 {"story_3.ekle_2", [this] { return in(K::flameBuba); },
-                 [this] { spawn<chainSawMc>(ins(), 6330, 1650); }},
+                 [this] { spawn<chainSawMc>(figures(), 6330, 1650); }},
                 {"story_4", [this] { return commandoAtLeast(*this, 5300) && allClear(*this); },
                  [this] { controls.myBackgroundFirstWidth = 8000; }},
             },
@@ -98,14 +97,14 @@ class Bolum09 : public LauncherLevel {
 
     void stage3() {
         scenario.chain(
-            {recentre("story_4.pos", [this] { spawn<terrorSabMc>(ins(), 6900, 1970); })});
+            {recentre("story_4.pos", [this] { spawn<terrorSabMc>(figures(), 6900, 1970); })});
         scenario.chain(
             {
                 // Waits for the rifleman of the re-centre, and comes in its frame.
                 {"story_4.ekle_1", [this] { return in(K::terrorSab); },
                  [this] {
-                     spawn<terrorSabMc>(ins(), 6560, 700);
-                     spawn<terrorSabMc>(ins(), 7560, 1580);
+                     spawn<terrorSabMc>(figures(), 6560, 700);
+                     spawn<terrorSabMc>(figures(), 7560, 1580);
                  }},
                 {"story_5", [this] { return commandoAtLeast(*this, 6600) && allClear(*this); },
                  [this] { controls.myBackgroundFirstWidth = myBackground->width(); }},
@@ -114,17 +113,17 @@ class Bolum09 : public LauncherLevel {
     }
 
     void stage4() {
-        scenario.chain({recentre("story_5.pos2",
-                                 [this] { spawn<sniperciMc>(ins(), 8900, 1300, Facing::left); })});
+        scenario.chain({recentre(
+            "story_5.pos2", [this] { spawn<sniperciMc>(figures(), 8900, 1300, Facing::left); })});
         scenario.chain({
             {"story_5.ekle_1", [this] { return in(K::sniperci); },
-             [this] { spawn<kilicliMc>(ins(), 9660, 1500); }},
+             [this] { spawn<kilicliMc>(figures(), 9660, 1500); }},
             {"story_6", [this] { return commandoAtLeast(*this, 9150); },
-             [this] { spawn<chainSawMc>(ins(), 10250, 800); }},
+             [this] { spawn<chainSawMc>(figures(), 10250, 800); }},
             {"story_6.ekle_1", [this] { return in(K::chainSaw); },
-             [this] { spawn<deccalMc>(ins(), 7600, 1550); }},
+             [this] { spawn<deccalMc>(figures(), 7600, 1550); }},
             {"story_6.ekle_2", [this] { return in(K::deccal); },
-             [this] { spawn<kelAdamMc>(ins(), 10800, 2000); }},
+             [this] { spawn<kelAdamMc>(figures(), 10800, 2000); }},
             {"story_7", [this] { return commandoAlive(*this) && allClear(*this); },
              [this] { youWinScreen(); }},
         });

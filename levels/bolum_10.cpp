@@ -42,7 +42,6 @@ class Bolum10 : public Level {
     Bolum10() : Level(kConfig) {}
 
   private:
-    pf::Container& ins() { return *insContainer; }
     bool in(K kind) const { return latestIn(roster[kind].get(), insContainer.get()); }
     bool heliUp() const { return latestIn(roster[K::heli].get(), heliContainer.get()); }
 
@@ -51,46 +50,46 @@ class Bolum10 : public Level {
 
     void scenerio() override {
         addWater();
-        spawn<kilicliSabMc>(ins(), 1650, 200);
-        spawn<kilicliMc>(ins(), 850, 500);
-        spawn<terrorSabMc>(ins(), 2272, 300);
+        spawn<kilicliSabMc>(figures(), 1650, 200);
+        spawn<kilicliMc>(figures(), 850, 500);
+        spawn<terrorSabMc>(figures(), 2272, 300);
         scenario.chain({
             {"story_1", [this] { return commandoBeyond(*this, 2272); },
-             [this] { spawn<terrorMc>(ins(), 3732, 50); }},
+             [this] { spawn<terrorMc>(figures(), 3732, 50); }},
             {"story_1.ek_1", [this] { return in(K::terror); },
-             [this] { spawn<sniperciMc>(ins(), 4260, 200, Facing::left); }},
+             [this] { spawn<sniperciMc>(figures(), 4260, 200, Facing::left); }},
             {"story_2", [this] { return commandoBeyond(*this, 3500); },
-             [this] { spawn<terrorSabMc>(ins(), 4640, 470); }},
+             [this] { spawn<terrorSabMc>(figures(), 4640, 470); }},
             {"story_2.ek_1", [this] { return in(K::terrorSab); },
-             [this] { spawn<terrorMc>(ins(), 4640, 180); }},
+             [this] { spawn<terrorMc>(figures(), 4640, 180); }},
             {"story_3", [this] { return commandoBeyond(*this, 4540); },
              [this] { spawnAlive<heliMc>(*heliContainer, 6500, -100); }},
             {"story_3.ek_0", [this] { return heliUp(); },
-             [this] { spawn<chainSawMc>(ins(), 3990, -400); }},
+             [this] { spawn<chainSawMc>(figures(), 3990, -400); }},
             {"story_3.ek_1", [this] { return in(K::chainSaw); },
-             [this] { spawn<terrorSabMc>(ins(), 6300, 400); }},
+             [this] { spawn<terrorSabMc>(figures(), 6300, 400); }},
             {"story_3.ek_2", [this] { return in(K::terrorSab); },
-             [this] { spawn<kelAdamMc>(ins(), 5900, 450); }},
+             [this] { spawn<kelAdamMc>(figures(), 5900, 450); }},
             {"story_4", [this] { return commandoBeyond(*this, 5600); },
-             [this] { spawn<terrorSabMc>(ins(), 6950, 200); }},
+             [this] { spawn<terrorSabMc>(figures(), 6950, 200); }},
             {"story_4.ek_0", [this] { return in(K::terrorSab); },
-             [this] { spawn<kilicliSabMc>(ins(), 7500, 300); }},
+             [this] { spawn<kilicliSabMc>(figures(), 7500, 300); }},
             {"story_4.ek_1", [this] { return commandoAtLeast(*this, 6950); },
-             [this] { spawn<terrorSabMc>(ins(), 8700, -70); }},
+             [this] { spawn<terrorSabMc>(figures(), 8700, -70); }},
             {"story_4.ek_2", [this] { return in(K::terrorSab); },
-             [this] { spawn<kelAdamMc>(ins(), 8580, 300); }},
+             [this] { spawn<kelAdamMc>(figures(), 8580, 300); }},
             // The helicopter is looked at once: one shot down later is not replaced.
             {"story_5", [this] { return commandoBeyond(*this, 8000); },
              [this] {
                  if (!heliUp()) {
                      spawnAlive<heliMc>(*heliContainer, 5500, -100);
                  }
-                 spawn<deccalMc>(ins(), 9480, 180);
+                 spawn<deccalMc>(figures(), 9480, 180);
              }},
             {"story_5.ek_0", [this] { return in(K::deccal); },
-             [this] { spawn<kelAdamMc>(ins(), 9100, -100); }},
+             [this] { spawn<kelAdamMc>(figures(), 9100, -100); }},
             {"story_5.ek_1", [this] { return in(K::kelAdam); },
-             [this] { spawn<kelAdamMc>(ins(), 6950, 200); }},
+             [this] { spawn<kelAdamMc>(figures(), 6950, 200); }},
             {"story_6",
              [this] {
                  return commandoAlive(*this) && allClear(*this) && latestDead(roster[K::heli]);

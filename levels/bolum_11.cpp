@@ -46,7 +46,6 @@ class Bolum11 : public Level {
     Bolum11() : Level(kConfig) {}
 
   private:
-    pf::Container& ins() { return *insContainer; }
     bool in(K kind) const { return latestIn(roster[kind].get(), insContainer.get()); }
 
     // Drawn over every figure, shot and effect of myBackground, from the first frame on.
@@ -54,38 +53,38 @@ class Bolum11 : public Level {
 
     void scenerio() override {
         addWater();
-        spawn<kilicliMc>(ins(), 1000, 200);
-        spawn<bomberTerrorMc>(ins(), 1460, 200);
-        spawn<terrorSabMc>(ins(), 2272, 300);
+        spawn<kilicliMc>(figures(), 1000, 200);
+        spawn<bomberTerrorMc>(figures(), 1460, 200);
+        spawn<terrorSabMc>(figures(), 2272, 300);
         scenario.chain({
             {"story_1", [this] { return commandoAtLeast(*this, 2200); },
-             [this] { spawn<bomberTerrorMc>(ins(), 3666, 500); }},
+             [this] { spawn<bomberTerrorMc>(figures(), 3666, 500); }},
             {"story_1.ek", [this] { return in(K::bomberTerror); },
-             [this] { spawn<terrorMc>(ins(), 3890, 50); }},
+             [this] { spawn<terrorMc>(figures(), 3890, 50); }},
             {"story_2", [this] { return commandoAtLeast(*this, 3170); },
-             [this] { spawn<terrorMc>(ins(), 4680, 20); }},
+             [this] { spawn<terrorMc>(figures(), 4680, 20); }},
             // The only helicopter: one shot down is not replaced.
             {"story_3", [this] { return commandoAtLeast(*this, 3700); },
              [this] { spawnAlive<heliMc>(*heliContainer, 6500, -100); }},
             {"story_3.ek_1",
              [this] { return latestIn(roster[K::heli].get(), heliContainer.get()); },
-             [this] { spawn<kelAdamMc>(ins(), 5320, 300); }},
+             [this] { spawn<kelAdamMc>(figures(), 5320, 300); }},
             {"story_4", [this] { return commandoAtLeast(*this, 4520); },
-             [this] { spawn<bomberTerrorMc>(ins(), 5720, 120); }},
+             [this] { spawn<bomberTerrorMc>(figures(), 5720, 120); }},
             {"story_5", [this] { return commandoAtLeast(*this, 4700); },
-             [this] { spawn<chainSawMc>(ins(), 6330, 400, Facing::left); }},
+             [this] { spawn<chainSawMc>(figures(), 6330, 400, Facing::left); }},
             {"story_6", [this] { return commandoAtLeast(*this, 4900); },
-             [this] { spawn<terrorSabMc>(ins(), 5530, -500); }},
+             [this] { spawn<terrorSabMc>(figures(), 5530, -500); }},
             {"story_6.ek_1", [this] { return in(K::terrorSab); },
-             [this] { spawn<terrorSabMc>(ins(), 5530, -800); }},
+             [this] { spawn<terrorSabMc>(figures(), 5530, -800); }},
             {"story_7", [this] { return commandoAtLeast(*this, 5600); },
-             [this] { spawn<terrorSabMc>(ins(), 6970, 470); }},
+             [this] { spawn<terrorSabMc>(figures(), 6970, 470); }},
             {"story_8", [this] { return commandoAtLeast(*this, 6000); },
-             [this] { spawn<terrorSabMc>(ins(), 7400, 200); }},
+             [this] { spawn<terrorSabMc>(figures(), 7400, 200); }},
             {"story_9", [this] { return commandoAtLeast(*this, 8000); },
-             [this] { spawn<jetMc>(ins(), 9100, 350); }},
+             [this] { spawn<jetMc>(figures(), 9100, 350); }},
             {"story_9.ek_3", [this] { return in(K::jet); },
-             [this] { spawn<terrorSabMc>(ins(), 9480, 150); }},
+             [this] { spawn<terrorSabMc>(figures(), 9480, 150); }},
             {"story_10",
              [this] {
                  return commandoAlive(*this) && allClear(*this) && latestDead(roster[K::heli]);

@@ -41,7 +41,6 @@ class Bolum12 : public Level {
     Bolum12() : Level(kConfig) {}
 
   private:
-    pf::Container& ins() { return *insContainer; }
     bool in(K kind) const { return latestIn(roster[kind].get(), insContainer.get()); }
 
     void addWater() { scenario.keepOnTop(addProp<Water>("waterMc", kWaterX, kWaterY)); }
@@ -64,21 +63,21 @@ class Bolum12 : public Level {
     void scenerio() override {
         addWater();
         controls.myBackgroundFirstWidth = 2300;
-        spawn<terrorSabMc>(ins(), 1020, 450);
-        spawn<kilicliSabMc>(ins(), 1070, 930);
-        spawn<terrorSabMc>(ins(), 2272, 450);
+        spawn<terrorSabMc>(figures(), 1020, 450);
+        spawn<kilicliSabMc>(figures(), 1070, 930);
+        spawn<terrorSabMc>(figures(), 2272, 450);
         std::vector<Step> steps = widen("ADDpos", K::kilicliSab, [] { return 5970.0; });
         const std::vector<Step> middle = {
             {"story_0", [this] { return commandoAtLeast(*this, 2250); },
-             [this] { spawn<terrorSabMc>(ins(), 3450, 350); }},
+             [this] { spawn<terrorSabMc>(figures(), 3450, 350); }},
             {"story_1", [this] { return commandoAtLeast(*this, 2800); },
-             [this] { spawn<chainSawMc>(ins(), 4100, 850); }},
+             [this] { spawn<chainSawMc>(figures(), 4100, 850); }},
             {"story_2", [this] { return commandoAtLeast(*this, 4300); },
-             [this] { spawn<kelAdamMc>(ins(), 5000, -50); }},
+             [this] { spawn<kelAdamMc>(figures(), 5000, -50); }},
             {"story_3", [this] { return commandoAtLeast(*this, 4600); },
-             [this] { spawn<jetMc>(ins(), 5560, 650); }},
+             [this] { spawn<jetMc>(figures(), 5560, 650); }},
             {"story_4", [this] { return commandoAtLeast(*this, 4900); },
-             [this] { spawn<terrorMc>(ins(), 5720, -50); }},
+             [this] { spawn<terrorMc>(figures(), 5720, -50); }},
         };
         steps.insert(steps.end(), middle.begin(), middle.end());
         const std::vector<Step> second =
@@ -86,15 +85,15 @@ class Bolum12 : public Level {
         steps.insert(steps.end(), second.begin(), second.end());
         const std::vector<Step> last = {
             {"story_5", [this] { return commandoAtLeast(*this, 6000); },
-             [this] { spawn<terrorSabMc>(ins(), 7120, 870); }},
+             [this] { spawn<terrorSabMc>(figures(), 7120, 870); }},
             {"story_6", [this] { return commandoAtLeast(*this, 7120); },
-             [this] { spawn<chainSawMc>(ins(), 8730, 550); }},
+             [this] { spawn<chainSawMc>(figures(), 8730, 550); }},
             {"story_7", [this] { return commandoAtLeast(*this, 7800); },
-             [this] { spawn<kelAdamMc>(ins(), 8650, 100); }},
+             [this] { spawn<kelAdamMc>(figures(), 8650, 100); }},
             {"story_8", [this] { return commandoAtLeast(*this, 8280); },
-             [this] { spawn<jetMc>(ins(), 9343, 0); }},
+             [this] { spawn<jetMc>(figures(), 9343, 0); }},
             {"story_8.ek", [this] { return in(K::jet); },
-             [this] { spawn<terrorSabMc>(ins(), 9295, 660); }},
+             [this] { spawn<terrorSabMc>(figures(), 9295, 660); }},
             {"story_9", [this] { return commandoAlive(*this) && allClear(*this); },
              [this] { youWinScreen(); }},
         };

@@ -40,7 +40,6 @@ class Bolum13 : public LauncherLevel {
     Bolum13() : LauncherLevel(kConfig) {}
 
   private:
-    pf::Container& ins() { return *insContainer; }
     bool set(K kind) const { return roster[kind] != nullptr; }
     bool dead(K kind) const { return latestDead(roster[kind]); }
     bool at(double x) const { return commandoAtLeast(*this, x); }
@@ -59,25 +58,25 @@ class Bolum13 : public LauncherLevel {
 
     void scenerio() override {
         controls.myBackgroundFirstWidth = 3600;
-        spawn<flameBubaMc>(ins(), 1550, 580, Facing::left);
-        spawn<kilicliSabMc>(ins(), 1400, 830);
-        spawn<kilicliSabMc>(ins(), 800, 600);
-        stage(
-            {"story_1", [this] { return at(1500); }, [this] { spawn<terrorMc>(ins(), 2000, 100); }},
-            {{"story_1.ekle_1", [this] { return set(K::terror); },
-              [this] { spawn<kelAdamMc>(ins(), 3000, 600); }}},
-            [this] { story2(); });
+        spawn<flameBubaMc>(figures(), 1550, 580, Facing::left);
+        spawn<kilicliSabMc>(figures(), 1400, 830);
+        spawn<kilicliSabMc>(figures(), 800, 600);
+        stage({"story_1", [this] { return at(1500); },
+               [this] { spawn<terrorMc>(figures(), 2000, 100); }},
+              {{"story_1.ekle_1", [this] { return set(K::terror); },
+                [this] { spawn<kelAdamMc>(figures(), 3000, 600); }}},
+              [this] { story2(); });
     }
 
     void story2() {
         stage({"story_2", [this] { return at(1500) && dead(K::terror) && dead(K::kelAdam); },
                [this] {
                    widen(4000);
-                   spawn<kilicliSabMc>(ins(), 2700, 870);
-                   spawn<sniperciMc>(ins(), 2333, 640, Facing::right);
+                   spawn<kilicliSabMc>(figures(), 2700, 870);
+                   spawn<sniperciMc>(figures(), 2333, 640, Facing::right);
                }},
               {{"story_2.ekle_1", [this] { return set(K::sniperci); },
-                [this] { spawn<chainSawMc>(ins(), 3000, 600); }}},
+                [this] { spawn<chainSawMc>(figures(), 3000, 600); }}},
               [this] { story3(); });
     }
 
@@ -85,12 +84,12 @@ class Bolum13 : public LauncherLevel {
         stage({"story_3", [this] { return at(3000); },
                [this] {
                    widen(5000);
-                   spawn<flameBubaMc>(ins(), 4242, 350, Facing::left);
+                   spawn<flameBubaMc>(figures(), 4242, 350, Facing::left);
                }},
               {{"story_3.ekle_1", [this] { return set(K::flameBuba); },
                 [this] {
-                    spawn<kilicliSabMc>(ins(), 4690, 470);
-                    spawn<sniperciMc>(ins(), 4690, 780, Facing::left);
+                    spawn<kilicliSabMc>(figures(), 4690, 470);
+                    spawn<sniperciMc>(figures(), 4690, 780, Facing::left);
                 }}},
               [this] { story4(); });
     }
@@ -99,10 +98,10 @@ class Bolum13 : public LauncherLevel {
         stage({"story_4", [this] { return at(3500); },
                [this] {
                    widen(6000);
-                   spawn<deccalMc>(ins(), 2400, 330);
+                   spawn<deccalMc>(figures(), 2400, 330);
                }},
               {{"story_4.ekle_1", [this] { return set(K::flameBuba); },
-                [this] { spawn<chainSawMc>(ins(), 5500, 550); }}},
+                [this] { spawn<chainSawMc>(figures(), 5500, 550); }}},
               [this] { story5(); });
     }
 
@@ -110,12 +109,12 @@ class Bolum13 : public LauncherLevel {
         stage({"story_5", [this] { return dead(K::chainSaw) && dead(K::deccal); },
                [this] {
                    widen(8400);
-                   spawn<flameBubaMc>(ins(), 6380, 0, Facing::left);
+                   spawn<flameBubaMc>(figures(), 6380, 0, Facing::left);
                }},
               {{"story_5.ekle_1", [this] { return set(K::flameBuba) && at(5300); },
-                [this] { spawn<terrorMc>(ins(), 6300, 0); }},
+                [this] { spawn<terrorMc>(figures(), 6300, 0); }},
                {"story_5.ekle_2", [this] { return set(K::terror); },
-                [this] { spawn<kelAdamMc>(ins(), 4700, 0); }}},
+                [this] { spawn<kelAdamMc>(figures(), 4700, 0); }}},
               [this] { story6(); });
     }
 
@@ -126,12 +125,12 @@ class Bolum13 : public LauncherLevel {
                },
                [this] {
                    widen(myBackground->width());
-                   spawn<kelAdamMc>(ins(), 7900, 0);
+                   spawn<kelAdamMc>(figures(), 7900, 0);
                }},
               {{"story_6.ekle_1", [this] { return set(K::kelAdam); },
-                [this] { spawn<chainSawMc>(ins(), 5300, 300); }},
+                [this] { spawn<chainSawMc>(figures(), 5300, 300); }},
                {"story_6.ekle_2", [this] { return set(K::chainSaw); },
-                [this] { spawn<kelAdamMc>(ins(), 8200, 1000); }}},
+                [this] { spawn<kelAdamMc>(figures(), 8200, 1000); }}},
               [this] { story7(); });
     }
 
@@ -139,9 +138,9 @@ class Bolum13 : public LauncherLevel {
         scenario.chain({
             {"story_7", [this] { return at(7900); },
              [this] {
-                 spawn<flameBubaMc>(ins(), 9300, 900, Facing::left);
-                 spawn<kilicliSabMc>(ins(), 9850, 990);
-                 spawn<kelAdamMc>(ins(), 6950, 990);
+                 spawn<flameBubaMc>(figures(), 9300, 900, Facing::left);
+                 spawn<kilicliSabMc>(figures(), 9850, 990);
+                 spawn<kelAdamMc>(figures(), 6950, 990);
              }},
             {"story_8", [this] { return commandoAlive(*this) && allClear(*this); },
              [this] { youWinScreen(); }},

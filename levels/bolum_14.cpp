@@ -41,7 +41,6 @@ class Bolum14 : public Level {
     Bolum14() : Level(kConfig) {}
 
   private:
-    pf::Container& ins() { return *insContainer; }
     double behind(double distance) const { return commando->x() - distance; }
     // Right of the middle, alone and alive: the next stretch may open.
     bool readyToOpen() const {
@@ -50,54 +49,54 @@ class Bolum14 : public Level {
 
     void scenerio() override {
         controls.myBackgroundFirstWidth = kFirstLimit;
-        spawn<kilicliSabMc>(ins(), 150, 575);
-        spawn<kilicliSabMc>(ins(), 780, 530);
-        spawn<flameBubaMc>(ins(), 1150, 1000, Facing::left);
+        spawn<kilicliSabMc>(figures(), 150, 575);
+        spawn<kilicliSabMc>(figures(), 780, 530);
+        spawn<flameBubaMc>(figures(), 1150, 1000, Facing::left);
         scenario.chain({
             {"story_1", [this] { return commandoBeyond(*this, 1050); },
-             [this] { spawn<chainSawMc>(ins(), 1610, 0); }},
+             [this] { spawn<chainSawMc>(figures(), 1610, 0); }},
             {"story_1.ekle_1",
              [this] { return latestIn(roster[K::chainSaw].get(), insContainer.get()); },
-             [this] { spawn<terrorMc>(ins(), 2600, 500); }},
+             [this] { spawn<terrorMc>(figures(), 2600, 500); }},
             {"story_2", [this] { return readyToOpen(); },
              [this] { lockedRecentre(*this, kRecentreAt, kSecondLimit); }},
             {"story_2B", [this] { return commandoAtLeast(*this, 2600) && controls.joyAllow; },
-             [this] { spawn<deccalMc>(ins(), 2850, 0); }},
+             [this] { spawn<deccalMc>(figures(), 2850, 0); }},
             {"story_2B.story_2c",
              [this] { return latestIn(roster[K::deccal].get(), insContainer.get()); },
-             [this] { spawn<tankMc>(ins(), 3500, 800, Facing::right); }},
+             [this] { spawn<tankMc>(figures(), 3500, 800, Facing::right); }},
             {"story_2B.story_2d",
              [this] { return latestIn(roster[K::tank].get(), insContainer.get()); },
-             [this] { spawn<kilicliSabMc>(ins(), 3440, 400); }},
+             [this] { spawn<kilicliSabMc>(figures(), 3440, 400); }},
             {"story_3", [this] { return commandoAtLeast(*this, 3500); }, [] {}},
             {"story_3.pos0", [this] { return readyToOpen(); },
              [this] {
                  lockedRecentre(*this, kRecentreAt, myBackground->width());
-                 spawn<terrorMc>(ins(), 4700, 0);
+                 spawn<terrorMc>(figures(), 4700, 0);
              }},
             {"story_3.ekle_1b",
              [this] {
                  return latestIn(roster[K::terror].get(), insContainer.get()) && controls.joyAllow;
              },
              [this] {
-                 spawn<kelAdamMc>(ins(), 6000, 800);
-                 spawn<kilicliMc>(ins(), 7650, 150);
+                 spawn<kelAdamMc>(figures(), 6000, 800);
+                 spawn<kilicliMc>(figures(), 7650, 150);
              }},
             {"story_4", [this] { return commandoAtLeast(*this, 6000); },
              [this] {
                  // The cannon stands in the world layer, over the containers.
                  spawn<tenekePointMc>(*myBackground, 7474, 875);
-                 spawn<deccalMc>(ins(), 7255, 0);
+                 spawn<deccalMc>(figures(), 7255, 0);
              }},
             {"story_4.ekle_1c",
              [this] { return latestIn(roster[K::tenekePoint].get(), myBackground.get()); },
-             [this] { spawn<chainSawMc>(ins(), behind(600), 0); }},
+             [this] { spawn<chainSawMc>(figures(), behind(600), 0); }},
             {"story_4.ekle_2c",
              [this] { return latestIn(roster[K::chainSaw].get(), insContainer.get()); },
-             [this] { spawn<kelAdamMc>(ins(), 5000, 0); }},
+             [this] { spawn<kelAdamMc>(figures(), 5000, 0); }},
             {"story_4.ekle_3c",
              [this] { return latestIn(roster[K::kelAdam].get(), insContainer.get()); },
-             [this] { spawn<kelAdamMc>(ins(), behind(1000), 0); }},
+             [this] { spawn<kelAdamMc>(figures(), behind(1000), 0); }},
             {"story_5", [this] { return commandoAlive(*this) && allClear(*this); },
              [this] { youWinScreen(); }},
         });

@@ -35,47 +35,46 @@ class Bolum15 : public Level {
     Bolum15() : Level(kConfig) {}
 
   private:
-    pf::Container& ins() { return *insContainer; }
     double behind(double distance) const { return commando->x() - distance; }
 
     void scenerio() override {
-        spawn<kilicliSabMc>(ins(), 150, 575);
-        spawn<kilicliSabMc>(ins(), 820, 530);
-        spawn<bomberTerrorMc>(ins(), 1150, 680);
-        spawn<flameBubaMc>(ins(), 1700, 1000, Facing::left);
+        spawn<kilicliSabMc>(figures(), 150, 575);
+        spawn<kilicliSabMc>(figures(), 820, 530);
+        spawn<bomberTerrorMc>(figures(), 1150, 680);
+        spawn<flameBubaMc>(figures(), 1700, 1000, Facing::left);
         scenario.chain({
             {"story_1", [this] { return commandoBeyond(*this, 1420); },
-             [this] { spawn<chainSawMc>(ins(), 1800, 0); }},
+             [this] { spawn<chainSawMc>(figures(), 1800, 0); }},
             {"story_1.ekle_1",
              [this] { return latestIn(roster[K::chainSaw].get(), insContainer.get()); },
-             [this] { spawn<terrorMc>(ins(), 2600, 500); }},
+             [this] { spawn<terrorMc>(figures(), 2600, 500); }},
             {"story_2", [this] { return commandoAtLeast(*this, 2000); },
-             [this] { spawn<deccalMc>(ins(), 2850, 0); }},
+             [this] { spawn<deccalMc>(figures(), 2850, 0); }},
             {"story_2.ekle_1",
              [this] { return latestIn(roster[K::deccal].get(), insContainer.get()); },
-             [this] { spawn<chainSawMc>(ins(), 6500, 0); }},
+             [this] { spawn<chainSawMc>(figures(), 6500, 0); }},
             {"story_3", [this] { return commandoAtLeast(*this, 3500); },
-             [this] { spawn<terrorMc>(ins(), 4700, 0); }},
+             [this] { spawn<terrorMc>(figures(), 4700, 0); }},
             {"story_3.ekle_1",
              [this] { return latestIn(roster[K::terror].get(), insContainer.get()); },
-             [this] { spawn<kelAdamMc>(ins(), 5200, 800); }},
+             [this] { spawn<kelAdamMc>(figures(), 5200, 800); }},
             {"story_4", [this] { return commandoAtLeast(*this, 5000); },
              [this] {
                  // The cannon stands in the world layer, over the containers.
                  spawn<tenekePointMc>(*myBackground, 5582, 687);
-                 spawn<deccalMc>(ins(), 6666, 0);
+                 spawn<deccalMc>(figures(), 6666, 0);
              }},
             {"story_4.ekle_1",
              [this] { return latestIn(roster[K::tenekePoint].get(), myBackground.get()); },
-             [this] { spawn<chainSawMc>(ins(), behind(2000), 0); }},
+             [this] { spawn<chainSawMc>(figures(), behind(2000), 0); }},
             {"story_4.ekle_2",
              [this] { return latestIn(roster[K::chainSaw].get(), insContainer.get()); },
-             [this] { spawn<terrorMc>(ins(), 3500, 0); }},
+             [this] { spawn<terrorMc>(figures(), 3500, 0); }},
             {"story_4.ekle_3",
              [this] { return latestIn(roster[K::terror].get(), insContainer.get()); },
              [this] {
-                 spawn<terrorMc>(ins(), behind(4000), 0);
-                 spawn<kelAdamMc>(ins(), behind(3000), 0);
+                 spawn<terrorMc>(figures(), behind(4000), 0);
+                 spawn<kelAdamMc>(figures(), behind(3000), 0);
              }},
             {"story_5", [this] { return commandoAlive(*this) && allClear(*this); },
              [this] { youWinScreen(); }},

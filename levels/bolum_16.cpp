@@ -33,37 +33,36 @@ class Bolum16 : public Level {
     Bolum16() : Level(kConfig) {}
 
   private:
-    pf::Container& ins() { return *insContainer; }
-
     void scenerio() override {
-        spawn<bomberTerrorMc>(ins(), 1670, 200);
-        spawn<terrorMc>(ins(), 200, 40);
+        spawn<bomberTerrorMc>(figures(), 1670, 200);
+        spawn<terrorMc>(figures(), 200, 40);
         scenario.chain({
-            {"story_1", whenAtLeast(*this, 1420), [this] { spawn<chainSawMc>(ins(), 1800, -50); }},
+            {"story_1", whenAtLeast(*this, 1420),
+             [this] { spawn<chainSawMc>(figures(), 1800, -50); }},
             {"story_1.ekle_1", whenLanded(*this, K::chainSaw),
-             [this] { spawn<terrorMc>(ins(), 2300, -150); }},
-            {"story_2", whenAtLeast(*this, 2000), [this] { spawn<deccalMc>(ins(), 2850, 0); }},
+             [this] { spawn<terrorMc>(figures(), 2300, -150); }},
+            {"story_2", whenAtLeast(*this, 2000), [this] { spawn<deccalMc>(figures(), 2850, 0); }},
             {"story_2.ekle_1", whenAtLeast(*this, 2580),
              [this] {
-                 spawn<terrorMc>(ins(), 3550, -100);
-                 spawn<terrorMc>(ins(), 1750, -150);
+                 spawn<terrorMc>(figures(), 3550, -100);
+                 spawn<terrorMc>(figures(), 1750, -150);
              }},
             {"story_3", whenAtLeast(*this, 3250),
              [this] {
-                 spawn<flameBubaMc>(ins(), 4100, -150, Facing::left);
-                 spawn<terrorMc>(ins(), 4330, 500);
+                 spawn<flameBubaMc>(figures(), 4100, -150, Facing::left);
+                 spawn<terrorMc>(figures(), 4330, 500);
              }},
             {"story_3.ekle_1", whenAtLeast(*this, 4580),
-             [this] { spawn<bomberTerrorMc>(ins(), 5430, -150); }},
-            {"story_4", whenAtLeast(*this, 5700), [this] { spawn<deccalMc>(ins(), 6666, 0); }},
+             [this] { spawn<bomberTerrorMc>(figures(), 5430, -150); }},
+            {"story_4", whenAtLeast(*this, 5700), [this] { spawn<deccalMc>(figures(), 6666, 0); }},
             {"story_4.ekle_1", whenLanded(*this, K::deccal),
-             [this] { spawn<kelAdamMc>(ins(), 7500, 500); }},
+             [this] { spawn<kelAdamMc>(figures(), 7500, 500); }},
             {"story_4.ekle_2", whenLanded(*this, K::kelAdam),
-             [this] { spawn<bomberTerrorMc>(ins(), 8333, 450); }},
+             [this] { spawn<bomberTerrorMc>(figures(), 8333, 450); }},
             {"story_4.ekle_3", whenAtLeast(*this, 8650),
              [this] {
-                 spawn<chainSawMc>(ins(), 9290, -100);
-                 spawn<terrorMc>(ins(), 7270, 250);
+                 spawn<chainSawMc>(figures(), 9290, -100);
+                 spawn<terrorMc>(figures(), 7270, 250);
              }},
             {"story_5", [this] { return commandoAlive(*this) && allClear(*this); },
              [this] { youWinScreen(); }},

@@ -33,40 +33,39 @@ class Bolum17 : public Level {
     Bolum17() : Level(kConfig) {}
 
   private:
-    pf::Container& ins() { return *insContainer; }
-
     void scenerio() override {
-        spawn<bomberTerrorMc>(ins(), 1670, 200);
-        spawn<terrorMc>(ins(), 1270, 250);
+        spawn<bomberTerrorMc>(figures(), 1670, 200);
+        spawn<terrorMc>(figures(), 1270, 250);
         scenario.chain({
-            {"story_1", whenAtLeast(*this, 1470), [this] { spawn<kelAdamMc>(ins(), 2400, -100); }},
+            {"story_1", whenAtLeast(*this, 1470),
+             [this] { spawn<kelAdamMc>(figures(), 2400, -100); }},
             {"story_1.ekle_1", whenAtLeast(*this, 2230),
-             [this] { spawn<kelAdamMc>(ins(), 1690, -100); }},
-            {"story_2", whenAtLeast(*this, 2000), [this] { spawn<deccalMc>(ins(), 2850, 0); }},
+             [this] { spawn<kelAdamMc>(figures(), 1690, -100); }},
+            {"story_2", whenAtLeast(*this, 2000), [this] { spawn<deccalMc>(figures(), 2850, 0); }},
             {"story_2.ekle_1", whenAtLeast(*this, 2580),
              [this] {
-                 spawn<terrorMc>(ins(), 3550, -100);
-                 spawn<terrorMc>(ins(), 1750, -150);
+                 spawn<terrorMc>(figures(), 3550, -100);
+                 spawn<terrorMc>(figures(), 1750, -150);
              }},
             {"story_3", whenAtLeast(*this, 3250),
              [this] {
-                 spawn<flameBubaMc>(ins(), 4100, -150, Facing::left);
-                 spawn<terrorMc>(ins(), 4550, 300);
+                 spawn<flameBubaMc>(figures(), 4100, -150, Facing::left);
+                 spawn<terrorMc>(figures(), 4550, 300);
              }},
             {"story_3.ekle_1", whenAtLeast(*this, 4580),
-             [this] { spawn<bomberTerrorMc>(ins(), 5430, -150); }},
-            {"story_4", whenAtLeast(*this, 5700), [this] { spawn<deccalMc>(ins(), 6666, 0); }},
+             [this] { spawn<bomberTerrorMc>(figures(), 5430, -150); }},
+            {"story_4", whenAtLeast(*this, 5700), [this] { spawn<deccalMc>(figures(), 6666, 0); }},
             {"story_4.ekle_1", whenLanded(*this, K::deccal),
-             [this] { spawn<kelAdamMc>(ins(), 7300, 300); }},
+             [this] { spawn<kelAdamMc>(figures(), 7300, 300); }},
             {"story_4.ekle_2", whenLanded(*this, K::kelAdam),
-             [this] { spawn<bomberTerrorMc>(ins(), 9450, 450); }},
+             [this] { spawn<bomberTerrorMc>(figures(), 9450, 450); }},
             {"story_4.ekle_3", whenAtLeast(*this, 10000),
              [this] {
-                 spawn<chainSawMc>(ins(), 10700, -100);
-                 spawn<kelAdamMc>(ins(), 12100, 0);
+                 spawn<chainSawMc>(figures(), 10700, -100);
+                 spawn<kelAdamMc>(figures(), 12100, 0);
              }},
             {"story_4.ekle_4", whenAtLeast(*this, 10500),
-             [this] { spawn<kelAdamMc>(ins(), 9550, -150); }},
+             [this] { spawn<kelAdamMc>(figures(), 9550, -150); }},
             {"story_5", [this] { return commandoAlive(*this) && allClear(*this); },
              [this] { youWinScreen(); }},
         });

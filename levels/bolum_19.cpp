@@ -36,45 +36,45 @@ class Bolum19 : public Level {
     Bolum19() : Level(kConfig) {}
 
   private:
-    pf::Container& ins() { return *insContainer; }
-
     void scenerio() override {
-        spawn<bomberTerrorMc>(ins(), 1260, 600);
-        spawn<miniMc>(ins(), 1100, 170);
+        spawn<bomberTerrorMc>(figures(), 1260, 600);
+        spawn<miniMc>(figures(), 1100, 170);
         scenario.chain({
-            {"story_1", whenAtLeast(*this, 1420), [this] { spawn<bombaliMc>(ins(), 1800, -50); }},
+            {"story_1", whenAtLeast(*this, 1420),
+             [this] { spawn<bombaliMc>(figures(), 1800, -50); }},
             {"story_1.ekle_1", whenLanded(*this, K::bombali),
              [this] {
-                 spawn<terrorMc>(ins(), 2000, -150);
-                 spawn<jetMc>(ins(), 2500, 0);
+                 spawn<terrorMc>(figures(), 2000, -150);
+                 spawn<jetMc>(figures(), 2500, 0);
              }},
-            {"story_2", whenAtLeast(*this, 2000), [this] { spawn<chainSawMc>(ins(), 2850, 0); }},
+            {"story_2", whenAtLeast(*this, 2000),
+             [this] { spawn<chainSawMc>(figures(), 2850, 0); }},
             {"story_2.ekle_1", whenAtLeast(*this, 2500),
              [this] {
-                 spawn<terrorMc>(ins(), 3550, -100);
-                 spawn<jetMc>(ins(), 1750, -150);
+                 spawn<terrorMc>(figures(), 3550, -100);
+                 spawn<jetMc>(figures(), 1750, -150);
              }},
             {"story_3", whenAtLeast(*this, 3250),
-             [this] { spawn<flameBubaMc>(ins(), 4100, -150, Facing::left); }},
+             [this] { spawn<flameBubaMc>(figures(), 4100, -150, Facing::left); }},
             {"story_3.ekle", whenLanded(*this, K::flameBuba),
              [this] {
-                 spawn<kelAdamMc>(ins(), 4750, 250);
-                 spawn<terrorMc>(ins(), 2330, 0);
+                 spawn<kelAdamMc>(figures(), 4750, 250);
+                 spawn<terrorMc>(figures(), 2330, 0);
              }},
             {"story_3.ekle_1", whenAtLeast(*this, 4580),
-             [this] { spawn<bomberTerrorMc>(ins(), 5225, -50); }},
-            {"story_4", whenAtLeast(*this, 5400), [this] { spawn<terrorMc>(ins(), 6550, 0); }},
+             [this] { spawn<bomberTerrorMc>(figures(), 5225, -50); }},
+            {"story_4", whenAtLeast(*this, 5400), [this] { spawn<terrorMc>(figures(), 6550, 0); }},
             {"story_4.ekle_1", whenLanded(*this, K::terror),
-             [this] { spawn<jetMc>(ins(), 6700, 600); }},
+             [this] { spawn<jetMc>(figures(), 6700, 600); }},
             {"story_4.ekle_2", whenLanded(*this, K::jet),
              [this] {
-                 spawn<bombaliMc>(ins(), 4400, 0);
-                 spawn<miniMc>(ins(), 8000, 600);
+                 spawn<bombaliMc>(figures(), 4400, 0);
+                 spawn<miniMc>(figures(), 8000, 600);
              }},
             {"story_4.ekle_3", whenAtLeast(*this, 8100),
              [this] {
-                 spawn<chainSawMc>(ins(), 8850, -100);
-                 spawn<bombaliMc>(ins(), 7100, 0);
+                 spawn<chainSawMc>(figures(), 8850, -100);
+                 spawn<bombaliMc>(figures(), 7100, 0);
              }},
             {"story_5", [this] { return commandoAlive(*this) && allClear(*this); },
              [this] { youWinScreen(); }},

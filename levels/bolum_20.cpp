@@ -36,54 +36,56 @@ class Bolum20 : public Level {
     Bolum20() : Level(kConfig) {}
 
   private:
-    pf::Container& ins() { return *insContainer; }
-
     void scenerio() override {
-        spawn<bomberTerrorMc>(ins(), 835, 480);
-        spawn<miniMc>(ins(), 1860, 700);
+        spawn<bomberTerrorMc>(figures(), 835, 480);
+        spawn<miniMc>(figures(), 1860, 700);
         scenario.chain({
-            {"story_1", whenAtLeast(*this, 1420), [this] { spawn<bombaliMc>(ins(), 1800, -50); }},
+            {"story_1", whenAtLeast(*this, 1420),
+             [this] { spawn<bombaliMc>(figures(), 1800, -50); }},
             {"story_1.ekle_1", whenLanded(*this, K::bombali),
              [this] {
-                 spawn<terrorMc>(ins(), 2000, -150);
-                 spawn<jetMc>(ins(), 2500, 0);
+                 spawn<terrorMc>(figures(), 2000, -150);
+                 spawn<jetMc>(figures(), 2500, 0);
              }},
             {"story_2", whenAtLeast(*this, 2000),
              [this] {
-                 spawn<chainSawMc>(ins(), 2850, 0);
-                 spawn<terrorMc>(ins(), 1000, -150);
+                 spawn<chainSawMc>(figures(), 2850, 0);
+                 spawn<terrorMc>(figures(), 1000, -150);
              }},
             {"story_2.ekle_1", whenAtLeast(*this, 2500),
              [this] {
-                 spawn<terrorMc>(ins(), 3550, -100);
-                 spawn<jetMc>(ins(), 1750, -150);
+                 spawn<terrorMc>(figures(), 3550, -100);
+                 spawn<jetMc>(figures(), 1750, -150);
              }},
-            {"story_3", whenAtLeast(*this, 3520), [this] { spawn<chainSawMc>(ins(), 4700, 600); }},
+            {"story_3", whenAtLeast(*this, 3520),
+             [this] { spawn<chainSawMc>(figures(), 4700, 600); }},
             {"story_3.ekle", whenLanded(*this, K::chainSaw),
              [this] {
-                 spawn<kelAdamMc>(ins(), 4750, 250);
-                 spawn<terrorMc>(ins(), 2330, 0);
+                 spawn<kelAdamMc>(figures(), 4750, 250);
+                 spawn<terrorMc>(figures(), 2330, 0);
              }},
             {"story_3.ekle_1", whenAtLeast(*this, 4580),
-             [this] { spawn<bomberTerrorMc>(ins(), 5225, -50); }},
-            {"story_4", whenAtLeast(*this, 5400), [this] { spawn<terrorMc>(ins(), 6550, -50); }},
+             [this] { spawn<bomberTerrorMc>(figures(), 5225, -50); }},
+            {"story_4", whenAtLeast(*this, 5400),
+             [this] { spawn<terrorMc>(figures(), 6550, -50); }},
             {"story_4.ekle_1", whenLanded(*this, K::terror),
-             [this] { spawn<jetMc>(ins(), 7600, 500); }},
+             [this] { spawn<jetMc>(figures(), 7600, 500); }},
             {"story_4.ekle_2", whenLanded(*this, K::jet),
              [this] {
-                 spawn<bombaliMc>(ins(), 4400, 0);
-                 spawn<miniMc>(ins(), 8000, 600);
+                 spawn<bombaliMc>(figures(), 4400, 0);
+                 spawn<miniMc>(figures(), 8000, 600);
              }},
             {"story_4.ekle_3", whenAtLeast(*this, 8800),
              [this] {
-                 spawn<terrorMc>(ins(), 9660, -50);
-                 spawn<kelAdamMc>(ins(), 10300, 120);
+                 spawn<terrorMc>(figures(), 9660, -50);
+                 spawn<kelAdamMc>(figures(), 10300, 120);
              }},
-            {"story_5", whenAtLeast(*this, 10500), [this] { spawn<miniMc>(ins(), 12200, 500); }},
+            {"story_5", whenAtLeast(*this, 10500),
+             [this] { spawn<miniMc>(figures(), 12200, 500); }},
             {"story_5.ekle_1", whenLanded(*this, K::mini),
-             [this] { spawn<jetMc>(ins(), 8650, 600); }},
+             [this] { spawn<jetMc>(figures(), 8650, 600); }},
             {"story_5.ekle_2", whenLanded(*this, K::jet),
-             [this] { spawn<bombaliMc>(ins(), 11000, -100); }},
+             [this] { spawn<bombaliMc>(figures(), 11000, -100); }},
             {"story_6", [this] { return commandoAlive(*this) && allClear(*this); },
              [this] { youWinScreen(); }},
         });

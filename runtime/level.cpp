@@ -73,11 +73,11 @@ Level::~Level() {
 }
 
 void Level::bindPlacedChildren() {
-    joystick = childAs<pf::Clip>("joystick");
-    jumpBut = childAs<pf::Clip>("jumpBut");
-    shootBut = childAs<pf::Clip>("shootBut");
-    oklar = childAs<pf::Clip>("oklar");
-    _ortala = childAs<pf::Clip>("_ortala");
+    placed.joystick = childAs<pf::Clip>("joystick");
+    placed.jumpBut = childAs<pf::Clip>("jumpBut");
+    placed.shootBut = childAs<pf::Clip>("shootBut");
+    placed.oklar = childAs<pf::Clip>("oklar");
+    placed._ortala = childAs<pf::Clip>("_ortala");
 }
 
 void Level::configureProps(const pf::art::TiledMap& map) {

@@ -25,7 +25,9 @@
 #include "runtime/effects/effect_classes.h"
 #include "runtime/effects/effect_slot.h"
 #include "runtime/level_config.h"
+#include "runtime/level_records.h"
 #include "runtime/props/prop.h"
+#include "runtime/props/prop_stage.h"
 #include "runtime/script/roster.h"
 #include "runtime/script/scenario.h"
 #include "runtime/sound/level_sounds.h"
@@ -34,7 +36,7 @@
 
 namespace commando {
 
-class Level : public pf::Clip, public Arena {
+class Level : public pf::Clip, public Arena, public PropStage {
   public:
     // Builds the record and the placed children from the config's map, and the props' settings.
     // COMMANDO_LEVEL (runtime/level_module.h) then calls setUp(), so that the set-up reaches
@@ -46,35 +48,37 @@ class Level : public pf::Clip, public Arena {
 
     // --- Placed children.
     WorldPtr myBackground;
-    pf::Clip* joystick = nullptr;
-    pf::Clip* jumpBut = nullptr;
-    pf::Clip* shootBut = nullptr;
-    pf::Clip* oklar = nullptr;
-    pf::Clip* _ortala = nullptr;
+    PlacedControls placed;
 
     // --- Configuration values.
     const int total_barrel;
     const int total_block;
-    const double minSound = 0.1;
-    const double distanceGrace = 500;
-    const double minDistance = 1500;
-    const int _radius = 30;
-    const double _tension = 0.5;
     pf::Rect bounds;
 
     // --- The commando: child 0 of insContainer from the set-up on.
     FigurePtr commando;
 
+  private:
     // --- Actor classes: registered while the level lives, before its map is built, and
     // what each class shares among its members here.
-    ActorClasses actorClasses;
+    ActorClasses actorClasses_;
     // --- Effect and prop classes: registered while the level lives, before its map is built.
-    EffectClasses effectClasses;
+    EffectClasses effectClasses_;
 
+  public:
     // --- What the actors see of the level.
     World* arenaWorld() override { return myBackground.get(); }
-    ActorClasses& arenaClasses() override { return actorClasses; }
+    ActorClasses& arenaClasses() override { return actorClasses_; }
     const ActorSettings& actorSettings() const override { return config.actors; }
+
+    // --- What the props see of the level.
+    World& stageWorld() override { return *myBackground; }
+    Figure& stageCommando() override { return *commando; }
+    EffectSlots& stageSlots() override { return slots; }
+    LevelSounds& stageSounds() override { return sounds; }
+    pf::Container* stageSplashes() override { return splashContainer.get(); }
+    bool holdsBullet() const override { return cursors.my_bullets != nullptr; }
+    void takeHeldBullet() override;
 
     // --- The latest figure spawned of each kind.
     Roster roster;
@@ -88,32 +92,16 @@ class Level : public pf::Clip, public Arena {
     Scenario scenario{*this};
 
     // --- Weapon.
-    pf::ClipPtr rifle;
-    pf::ClipPtr riflePoint;
-    int rifleMaxBullet = 20;
-    bool rifleReloading = false;
+    Weapon weapon;
 
     // --- Outcome and quit.
     bool youWon = false;
     bool youLost = false;
     bool gameClosed = false;
-    bool quitFinished = true;
-    pf::TimerPtr quitTimer;
-    int quitCountDown = 0;
-    // Made with the level and shown again at every first back press.
-    pf::ClipPtr quitUyarMc = makeQuitUyar();
+    QuitState quit;
 
-    // --- Loop cursors shared by the handlers; none holds a value from one pass to the next.
-    int insSay = 0;
-    FigurePtr ins;
-    int sayi_barrel = 0;
-    pf::DisplayObject* my_barrels = nullptr;
-    int sayi_block = 0;
-    pf::DisplayObject* my_blocks = nullptr;
-    pf::DisplayObject* my_bullets = nullptr;
-    pf::DisplayObject* my_bombs = nullptr;
-    double currentDistance = 0;
-    pf::SoundTransform weaponVolume;
+    // --- Loop cursors shared by the handlers.
+    LoopCursors cursors;
 
     // --- Sounds and channels.
     LevelSounds sounds;
@@ -124,6 +112,8 @@ class Level : public pf::Clip, public Arena {
     pf::ContainerPtr bulletContainer;
     pf::ContainerPtr bombContainer;
     pf::ContainerPtr splashContainer;
+    // What a level's script spawns its figures into.
+    pf::Container& figures() { return *insContainer; }
 
     // --- Save record and language.
     pf::StorePtr sharedData;
@@ -139,7 +129,7 @@ class Level : public pf::Clip, public Arena {
     void physics(Figure& figure);
     void loseControl(Figure& hero);
     // Something moved a barrel or a block: the figures' passes measure them again.
-    void obstacleMoved() { obstacles_.forget(); }
+    void obstacleMoved() override { obstacles_.forget(); }
 
     // --- Spawns and props.
     // Made without arguments, held at once as the latest of its kind, added on top of
@@ -199,7 +189,6 @@ class Level : public pf::Clip, public Arena {
     void quitComplete(pf::Event& event);
     // The end of the fade-out: the warning leaves and the next press shows it again.
     void quitFinish();
-    static pf::ClipPtr makeQuitUyar();
 
     // --- Controls and script.
     // The input wiring, once, at the end of the set-up; starts the script last.

@@ -13,7 +13,7 @@ namespace commando {
 namespace {
 
 bool held(const Level& level) {
-    return level.my_bullets != nullptr;
+    return level.cursors.my_bullets != nullptr;
 }
 
 // The commando's shots hurt everyone but him; every other shot hurts only him.
@@ -74,18 +74,18 @@ void hitFigures(Level& level, Bullet& bullet, BulletTargets& targets) {
     if (held(level)) {
         for (const int i : targets.figures()) {
             if (!held(level)) break;
-            level.insSay = i;
+            level.cursors.insSay = i;
             end = i + 1;
-            level.ins = std::dynamic_pointer_cast<Figure>(level.insContainer->childAt(i));
-            Figure* figure = level.ins.get();
+            level.cursors.ins = std::dynamic_pointer_cast<Figure>(level.insContainer->childAt(i));
+            Figure* figure = level.cursors.ins.get();
             // A hidden figure is dead or out of play: it takes no bullet, whatever its flags.
             if (!figure || !figure->visible()) continue;
             if (!figure->ghost || !bullet.hitTestObject(*figure->ghost)) continue;
             if (mayHit(bullet, *figure)) hitFigure(level, *figure, bullet);
         }
     }
-    level.insSay = std::max(end, level.insContainer->numChildren());
-    level.ins.reset();
+    level.cursors.insSay = std::max(end, level.insContainer->numChildren());
+    level.cursors.ins.reset();
 }
 
 }  // namespace commando

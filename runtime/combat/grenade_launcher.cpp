@@ -32,8 +32,8 @@ void LauncherLevel::setUp() {
 // Nothing ever stops the launcher, so the play changes nothing; a tap throws only while it
 // shows its ready frame, once in each run through its frames.
 void LauncherLevel::shoot_rifle(pf::Event& /*event*/) {
-    rifle->play();
-    if (rifle->currentFrame() == kReadyFrame) throwGrenade();
+    weapon.rifle->play();
+    if (weapon.rifle->currentFrame() == kReadyFrame) throwGrenade();
 }
 
 void LauncherLevel::throwGrenade() {
@@ -45,16 +45,16 @@ void LauncherLevel::throwGrenade() {
 
     auto flash = pf::art::library().create("spareMc");
     slots.spare = flash;
-    riflePoint->addChild(flash);
+    weapon.riflePoint->addChild(flash);
     flash->setPosition(0, 0);
-    flash->setRotation(rifle->rotation());
+    flash->setRotation(weapon.rifle->rotation());
 
     const Figure& hero = *commando;
-    const pf::DisplayObject& muzzle = *riflePoint;
+    const pf::DisplayObject& muzzle = *weapon.riflePoint;
     // Mirrored with the commando when he faces left.
     const double sign = hero.scaleX() == 1 ? 1 : -1;
     bomb->setPosition(hero.x() + sign * muzzle.x(), hero.y() + muzzle.y());
-    bomb->setRotation(sign * rifle->rotation());
+    bomb->setRotation(sign * weapon.rifle->rotation());
     // Along the aim by the grenade's force of the moment, which the grenade itself lowers.
     flyBomb(*this, bomb, [sign](bombaMc& b) {
         const double a = b.rotation() * kGameAngle;

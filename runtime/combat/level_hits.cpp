@@ -19,7 +19,7 @@ constexpr int kBulletRange = 20;
 // A bomb explodes where it lies after this many frames.
 constexpr int kBombRange = 30;
 bool held(const Level& level) {
-    return level.my_bullets != nullptr;
+    return level.cursors.my_bullets != nullptr;
 }
 
 bool overlaps(const pf::DisplayObject& a, const pf::DisplayObject* b) {
@@ -45,7 +45,8 @@ const std::vector<int> kNone;
 
 void barrelStep(Level& level, Bullet& bullet, BulletTargets& targets) {
     eachNear(level, held(level) ? targets.barrels() : kNone, &Level::barrelName, level.total_barrel,
-             level.sayi_barrel, level.my_barrels, [&level, &bullet](pf::DisplayObject* barrel) {
+             level.cursors.sayi_barrel, level.cursors.my_barrels,
+             [&level, &bullet](pf::DisplayObject* barrel) {
                  if (!overlaps(bullet, barrel) || !barrel->visible()) return;
                  fillSlot(level.slots.boom, "boomMc", *level.myBackground,
                           barrel->x() + barrel->width() / 2, barrel->y() + barrel->height() / 2);
@@ -57,7 +58,8 @@ void barrelStep(Level& level, Bullet& bullet, BulletTargets& targets) {
 // A block stops bullets whether it is drawn or not.
 void blockStep(Level& level, Bullet& bullet, BulletTargets& targets) {
     eachNear(level, held(level) ? targets.blocks() : kNone, &Level::blockName, level.total_block,
-             level.sayi_block, level.my_blocks, [&level, &bullet](pf::DisplayObject* block) {
+             level.cursors.sayi_block, level.cursors.my_blocks,
+             [&level, &bullet](pf::DisplayObject* block) {
                  if (overlaps(bullet, block)) consumeBullet(level);
              });
 }
@@ -66,8 +68,12 @@ void blockStep(Level& level, Bullet& bullet, BulletTargets& targets) {
 
 void consumeBullet(Level& level) {
     level.offFrame("bulletHitControl");
-    level.bulletContainer->removeChild(level.my_bullets);
-    level.my_bullets = nullptr;
+    level.bulletContainer->removeChild(level.cursors.my_bullets);
+    level.cursors.my_bullets = nullptr;
+}
+
+void Level::takeHeldBullet() {
+    consumeBullet(*this);
 }
 
 void Level::bulletHitControl() {
@@ -79,7 +85,7 @@ void Level::bulletHitControl() {
     for (int i = 0; i < bulletContainer->numChildren(); ++i) {
         const pf::DisplayPtr keep = bulletContainer->childAt(i);
         auto* bullet = dynamic_cast<Bullet*>(keep.get());
-        my_bullets = bullet;
+        cursors.my_bullets = bullet;
         if (!bullet) continue;
         if (bullet->range >= kBulletRange) consumeBullet(*this);
         forEachProp([this, bullet](Prop& prop) { prop.takeBullet(*this, *bullet); });
@@ -91,21 +97,21 @@ void Level::bulletHitControl() {
         // A hit changes what the next bullet meets.
         if (!held(*this)) targets.forget();
     }
-    my_bullets = nullptr;
+    cursors.my_bullets = nullptr;
 }
 
 void Level::bombHitControl() {
     if (!bombContainer) return;
     for (int i = 0; i < bombContainer->numChildren(); ++i) {
         const pf::DisplayPtr keep = bombContainer->childAt(i);
-        my_bombs = keep.get();
-        const auto* bomb = dynamic_cast<const bombaMc*>(my_bombs);
+        cursors.my_bombs = keep.get();
+        const auto* bomb = dynamic_cast<const bombaMc*>(cursors.my_bombs);
         if (!bomb || bomb->range < kBombRange) continue;
-        fillSlot(slots.boom, "boomMc", *myBackground, my_bombs->x(), my_bombs->y());
-        bombContainer->removeChild(my_bombs);
+        fillSlot(slots.boom, "boomMc", *myBackground, cursors.my_bombs->x(), cursors.my_bombs->y());
+        bombContainer->removeChild(cursors.my_bombs);
         offFrame("bombHitControl");
     }
-    my_bombs = nullptr;
+    cursors.my_bombs = nullptr;
 }
 
 }  // namespace commando

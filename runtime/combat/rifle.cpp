@@ -20,7 +20,7 @@ constexpr double kBulletSpeed = 40;
 void fire(Level& level) {
     if (!level.bulletContainer) return;
     playCommandoSound(level.sounds, level.sounds.rifleSound);
-    --level.rifleMaxBullet;
+    --level.weapon.rifleMaxBullet;
 
     auto bullet = std::make_shared<Bullet>();
     bullet->setName("comBullet");
@@ -30,19 +30,19 @@ void fire(Level& level) {
     // On the marker, so it turns and mirrors with the rifle; only the slot's flash is cleared.
     auto flash = pf::art::library().create("spareMc");
     level.slots.spare = flash;
-    level.riflePoint->addChild(flash);
+    level.weapon.riflePoint->addChild(flash);
     flash->setPosition(0, 0);
-    flash->setRotation(level.rifle->rotation());
+    flash->setRotation(level.weapon.rifle->rotation());
 
     const Figure& hero = *level.commando;
-    const pf::DisplayObject& muzzle = *level.riflePoint;
+    const pf::DisplayObject& muzzle = *level.weapon.riflePoint;
     const bool facingRight = hero.scaleX() == 1;
     if (facingRight) {
         bullet->setPosition(hero.x() + muzzle.x(), hero.y() + muzzle.y());
-        bullet->setRotation(level.rifle->rotation());
+        bullet->setRotation(level.weapon.rifle->rotation());
     } else {
         bullet->setPosition(hero.x() - muzzle.x(), hero.y() + muzzle.y());
-        bullet->setRotation(-level.rifle->rotation());
+        bullet->setRotation(-level.weapon.rifle->rotation());
     }
     flyBullet(level, bullet, kBulletSpeed, !facingRight);
 }
@@ -51,20 +51,22 @@ void fire(Level& level) {
 
 void Level::addRifle() {
     pf::art::Library& art = pf::art::library();
-    rifle = art.create("rifleMc");
-    riflePoint = art.create("gunPointMc");
-    commando->addChild(rifle);
-    rifle->setPosition(rifle->x() - kMountBehind, rifle->y() + config.controls.weaponDrop);
-    commando->addChild(riflePoint);
-    riflePoint->setPosition(rifle->x() + rifle->width(), rifle->y());
+    weapon.rifle = art.create("rifleMc");
+    weapon.riflePoint = art.create("gunPointMc");
+    commando->addChild(weapon.rifle);
+    weapon.rifle->setPosition(weapon.rifle->x() - kMountBehind,
+                              weapon.rifle->y() + config.controls.weaponDrop);
+    commando->addChild(weapon.riflePoint);
+    weapon.riflePoint->setPosition(weapon.rifle->x() + weapon.rifle->width(), weapon.rifle->y());
     onFrame("riflePointUpdate", [this] { riflePointUpdate(); });
 }
 
 // Runs before the joystick handler, so a shot leaves from where the last frame's aim put it.
 void Level::riflePointUpdate() {
-    const double a = rifle->rotation() * kGameAngle;
+    const double a = weapon.rifle->rotation() * kGameAngle;
     const double muzzle = config.controls.muzzle;
-    riflePoint->setPosition(rifle->x() + std::cos(a) * muzzle, rifle->y() + std::sin(a) * muzzle);
+    weapon.riflePoint->setPosition(weapon.rifle->x() + std::cos(a) * muzzle,
+                                   weapon.rifle->y() + std::sin(a) * muzzle);
 }
 
 void Level::shoot_rifle(pf::Event& /*event*/) {
@@ -72,21 +74,21 @@ void Level::shoot_rifle(pf::Event& /*event*/) {
         playCommandoSound(sounds, sounds.switchSound);
         return;
     }
-    if (rifleMaxBullet == 0) {
-        rifleReloading = true;
+    if (weapon.rifleMaxBullet == 0) {
+        weapon.rifleReloading = true;
         rifleChargerControl();
     }
     // A tap that has just completed the reload fires too.
-    if (!rifleReloading) fire(*this);
+    if (!weapon.rifleReloading) fire(*this);
 }
 
 void Level::rifleChargerControl() {
-    rifle->play();
-    if (rifle->currentFrame() == 1) playCommandoSound(sounds, sounds.reloadRifleSound);
-    if (rifle->currentFrame() == kReloadedFrame) {
-        rifle->gotoAndStop(1);
-        rifleMaxBullet = kMagazine;
-        rifleReloading = false;
+    weapon.rifle->play();
+    if (weapon.rifle->currentFrame() == 1) playCommandoSound(sounds, sounds.reloadRifleSound);
+    if (weapon.rifle->currentFrame() == kReloadedFrame) {
+        weapon.rifle->gotoAndStop(1);
+        weapon.rifleMaxBullet = kMagazine;
+        weapon.rifleReloading = false;
     }
 }
 

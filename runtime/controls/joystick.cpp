@@ -13,6 +13,10 @@ namespace {
 // Beyond these the rifle is held and the arm stops following it.
 constexpr double kAimUp = -35;
 constexpr double kAimDown = 20;
+// The knob's furthest offset from the centre, and the share of it a let-go knob springs back
+// each frame.
+constexpr int _radius = 30;
+constexpr double _tension = 0.5;
 
 void walk(Level& level, const ControlsConfig& controls, double radians, double knobX) {
     Figure& hero = *level.commando;
@@ -39,7 +43,7 @@ void keepInPlayfield(Level& level) {
 }
 
 void holdAim(Level& level) {
-    pf::Clip& rifle = *level.rifle;
+    pf::Clip& rifle = *level.weapon.rifle;
     if (rifle.rotation() < kAimUp) {
         rifle.setRotation(kAimUp);
         level.controls.kolAllow_commando = false;
@@ -57,11 +61,11 @@ void steer(Level& level, const ControlsConfig& controls, pf::DisplayObject& knob
     level.controls._angle = static_cast<int>(
         std::atan2(pointer.y - level.controls._startY, pointer.x - level.controls._startX) /
         kGameAngle);
-    level.joystick->setRotation(level.controls._angle);
+    level.placed.joystick->setRotation(level.controls._angle);
     knob.setRotation(-level.controls._angle);
     // Along the turned axis the pointer is never behind the centre, so only the top is capped.
     const double knobX =
-        std::min(level.joystick->globalToLocal(pointer).x, static_cast<double>(level._radius));
+        std::min(level.placed.joystick->globalToLocal(pointer).x, static_cast<double>(_radius));
     knob.setX(knobX);
 
     Figure& hero = *level.commando;
@@ -73,7 +77,7 @@ void steer(Level& level, const ControlsConfig& controls, pf::DisplayObject& knob
 
     double aim = std::sin(radians) * knobX;
     if (controls.wholeAim) aim = std::floor(aim + 0.5);
-    level.rifle->setRotation(aim);
+    level.weapon.rifle->setRotation(aim);
     // The arm sees the aim before the limits, and stays where it was while the aim is held.
     if (kol && level.controls.kolAllow_commando) kol->setRotation(aim);
     keepInPlayfield(level);
@@ -81,9 +85,9 @@ void steer(Level& level, const ControlsConfig& controls, pf::DisplayObject& knob
 }
 
 void springBack(Level& level, pf::DisplayObject& knob, pf::DisplayObject* kol) {
-    level.controls._xSpeed = -knob.x() * level._tension;
+    level.controls._xSpeed = -knob.x() * _tension;
     knob.setX(knob.x() + level.controls._xSpeed);
-    pf::Clip& rifle = *level.rifle;
+    pf::Clip& rifle = *level.weapon.rifle;
     rifle.setRotation(rifle.rotation() - rifle.rotation() / 2);
     if (kol) kol->setRotation(0);
 }
@@ -91,7 +95,7 @@ void springBack(Level& level, pf::DisplayObject& knob, pf::DisplayObject* kol) {
 }  // namespace
 
 void Level::on_enterFrame() {
-    pf::DisplayObject* knob = joystick ? joystick->getChildByName("knob") : nullptr;
+    pf::DisplayObject* knob = placed.joystick ? placed.joystick->getChildByName("knob") : nullptr;
     if (!knob) return;  // a level built without the joystick has nothing to read
     const ControlsConfig& rules = config.controls;
     pf::DisplayObject* kol = commando->getChildByName("kol");

@@ -28,7 +28,7 @@ void Level::removeItem() {
     clearIfDone(slots.spare);
     for (pf::ClipPtr EffectSlots::*slot : kWorldSlots) clearIfDone(slots.*slot);
     // The chainsaw man's blood is done when its inner clip is, however long the outer one.
-    pf::ClipPtr& blood = chainSawMc::blood(actorClasses);
+    pf::ClipPtr& blood = chainSawMc::blood(actorClasses_);
     auto* into = blood ? blood->childAs<pf::Clip>("into") : nullptr;
     if (into && slotDone(*into)) emptySlot(blood);
 }

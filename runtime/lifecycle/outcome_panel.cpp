@@ -58,7 +58,8 @@ const PanelSpec& lostPanel() {
 
 pf::Clip& presentOutcome(Level& level, const pf::SoundPtr& jingle, const PanelSpec& spec) {
     // Hidden controls take no taps.
-    for (pf::Clip* control : {level.joystick, level.jumpBut, level.shootBut, level.oklar}) {
+    for (pf::Clip* control :
+         {level.placed.joystick, level.placed.jumpBut, level.placed.shootBut, level.placed.oklar}) {
         if (control) control->setVisible(false);
     }
     level.sounds.backSoundChannel->stop();
@@ -77,8 +78,8 @@ pf::Clip& presentOutcome(Level& level, const pf::SoundPtr& jingle, const PanelSp
         }
     });
     if (part) part->setY(kDropFrom);
-    if (level._ortala) {
-        panel->setPosition(level._ortala->x(), level._ortala->y());
+    if (level.placed._ortala) {
+        panel->setPosition(level.placed._ortala->x(), level.placed._ortala->y());
     } else {
         panel->setPosition(kStageMiddleX, kStageMiddleY);
     }

@@ -17,46 +17,46 @@ constexpr double kStageMiddleY = 450;
 
 }  // namespace
 
-pf::ClipPtr Level::makeQuitUyar() {
+pf::ClipPtr makeQuitUyar() {
     return pf::art::library().create("quitUyar");
 }
 
 void Level::quitUyari_native() {
-    if (!quitFinished) {
+    if (!quit.quitFinished) {
         closeLevel("closeChild");
         return;
     }
-    quitFinished = false;
+    quit.quitFinished = false;
     // Over everything, a won or lost panel included.
-    addChild(quitUyarMc);
-    if (_ortala) {
-        quitUyarMc->setPosition(_ortala->x(), _ortala->y());
+    addChild(quit.quitUyarMc);
+    if (placed._ortala) {
+        quit.quitUyarMc->setPosition(placed._ortala->x(), placed._ortala->y());
     } else {
-        quitUyarMc->setPosition(kStageMiddleX, kStageMiddleY);
+        quit.quitUyarMc->setPosition(kStageMiddleX, kStageMiddleY);
     }
-    quitUyarMc->setAlpha(0);
-    pf::tween(*quitUyarMc, kFadeInSeconds, {{pf::Prop::alpha, 1, 0}});
-    quitCountDown = 1;
-    quitTimer = std::make_shared<pf::Timer>(kShownMs, quitCountDown);
-    quitTimer->addEventListener(pf::ev::timer, "quitGeriSayim",
-                                [this](pf::Event& e) { quitGeriSayim(e); });
-    quitTimer->addEventListener(pf::ev::timerComplete, "quitComplete",
-                                [this](pf::Event& e) { quitComplete(e); });
-    quitTimer->start();
+    quit.quitUyarMc->setAlpha(0);
+    pf::tween(*quit.quitUyarMc, kFadeInSeconds, {{pf::Prop::alpha, 1, 0}});
+    quit.quitCountDown = 1;
+    quit.quitTimer = std::make_shared<pf::Timer>(kShownMs, quit.quitCountDown);
+    quit.quitTimer->addEventListener(pf::ev::timer, "quitGeriSayim",
+                                     [this](pf::Event& e) { quitGeriSayim(e); });
+    quit.quitTimer->addEventListener(pf::ev::timerComplete, "quitComplete",
+                                     [this](pf::Event& e) { quitComplete(e); });
+    quit.quitTimer->start();
 }
 
 void Level::quitGeriSayim(pf::Event& /*event*/) {
-    --quitCountDown;
+    --quit.quitCountDown;
 }
 
 void Level::quitComplete(pf::Event& /*event*/) {
-    pf::tween(*quitUyarMc, kFadeOutSeconds, {{pf::Prop::alpha, 0, 1}}, pf::Ease::standard,
+    pf::tween(*quit.quitUyarMc, kFadeOutSeconds, {{pf::Prop::alpha, 0, 1}}, pf::Ease::standard,
               [this] { quitFinish(); });
 }
 
 void Level::quitFinish() {
-    quitFinished = true;
-    if (quitUyarMc->parent() == this) removeChild(quitUyarMc.get());
+    quit.quitFinished = true;
+    if (quit.quitUyarMc->parent() == this) removeChild(quit.quitUyarMc.get());
 }
 
 }  // namespace commando

@@ -4,7 +4,7 @@
 
 namespace commando {
 
-void Door::meetFigure(Level& /*level*/, Figure& figure) {
+void Door::meetFigure(PropStage& /*stage*/, Figure& figure) {
     pushOffDoor(figure, *this);
 }
 

@@ -7,7 +7,7 @@ namespace commando {
 
 class Door : public Prop {
   public:
-    void meetFigure(Level& level, Figure& figure) override;
+    void meetFigure(PropStage& stage, Figure& figure) override;
 };
 
 }  // namespace commando

@@ -1,6 +1,8 @@
 #include "runtime/props/gate.h"
 
-#include "runtime/level.h"
+#include "actors/world.h"
+#include "runtime/props/prop_stage.h"
+#include "runtime/sound/level_sounds.h"
 
 namespace commando {
 
@@ -9,13 +11,13 @@ void Gate::configure(const pf::art::MapObject& object) {
     lift_ = number(object, "lift");
 }
 
-void Gate::open(Level& level) {
+void Gate::open(PropStage& stage) {
     play();
-    if (auto* block = level.myBackground->getChildByName(block_)) {
+    if (auto* block = stage.stageWorld().getChildByName(block_)) {
         block->setY(block->y() - lift_);
-        level.obstacleMoved();
+        stage.obstacleMoved();
     }
-    if (level.sounds.gateSound) level.sounds.gateSound->play();
+    if (stage.stageSounds().gateSound) stage.stageSounds().gateSound->play();
 }
 
 }  // namespace commando

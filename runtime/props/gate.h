@@ -12,7 +12,7 @@ class Gate : public Prop {
   public:
     void configure(const pf::art::MapObject& object) override;
     // Each call lifts the block once more.
-    void open(Level& level);
+    void open(PropStage& stage);
 
   private:
     std::string block_;

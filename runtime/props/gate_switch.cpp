@@ -1,10 +1,10 @@
 #include "runtime/props/gate_switch.h"
 
 #include "actors/bullet.h"
-#include "runtime/combat/hit_steps.h"
+#include "actors/world.h"
 #include "runtime/effects/effect_slot.h"
-#include "runtime/level.h"
 #include "runtime/props/gate.h"
+#include "runtime/props/prop_stage.h"
 
 namespace commando {
 namespace {
@@ -21,19 +21,20 @@ void GateSwitch::configure(const pf::art::MapObject& object) {
     gate_ = text(object, "gate");
 }
 
-void GateSwitch::takeBullet(Level& level, Bullet& bullet) {
-    if (bullet.name() != "comBullet" || !level.my_bullets || !bullet.hitTestObject(*this)) return;
+void GateSwitch::takeBullet(PropStage& stage, Bullet& bullet) {
+    if (bullet.name() != "comBullet" || !stage.holdsBullet() || !bullet.hitTestObject(*this))
+        return;
     if (currentFrame() >= kThrowFrame) return;
     gotoAndPlay(kThrowFrame);
-    fillSlot(level.slots.puf, "pufMc", *level.myBackground, x() + width() / 2 - kPuffLeft,
+    fillSlot(stage.stageSlots().puf, "pufMc", stage.stageWorld(), x() + width() / 2 - kPuffLeft,
              y() + height() / 2 - kPuffUp);
-    consumeBullet(level);
+    stage.takeHeldBullet();
 }
 
-void GateSwitch::afterFigure(Level& level, Figure& /*figure*/) {
+void GateSwitch::afterFigure(PropStage& stage, Figure& /*figure*/) {
     if (currentFrame() <= kThrowFrame || !allow) return;
     allow = false;
-    if (auto* gate = level.myBackground->childAs<Gate>(gate_)) gate->open(level);
+    if (auto* gate = stage.stageWorld().childAs<Gate>(gate_)) gate->open(stage);
 }
 
 }  // namespace commando

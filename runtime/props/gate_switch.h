@@ -11,9 +11,9 @@ namespace commando {
 class GateSwitch : public Prop {
   public:
     void configure(const pf::art::MapObject& object) override;
-    void takeBullet(Level& level, Bullet& bullet) override;
+    void takeBullet(PropStage& stage, Bullet& bullet) override;
     // The gate opens in the pass of the first figure after the throw has begun.
-    void afterFigure(Level& level, Figure& figure) override;
+    void afterFigure(PropStage& stage, Figure& figure) override;
 
     // True until the switch has opened its gate.
     bool allow = true;

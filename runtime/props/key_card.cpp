@@ -1,6 +1,9 @@
 #include "runtime/props/key_card.h"
 
-#include "runtime/level.h"
+#include "actors/figure.h"
+#include "actors/world.h"
+#include "runtime/props/prop_stage.h"
+#include "runtime/sound/level_sounds.h"
 
 namespace commando {
 
@@ -9,11 +12,11 @@ bool KeyCard::touchedBy(const Figure& figure) const {
     return part && figure.ghost && part->hitTestObject(*figure.ghost);
 }
 
-void KeyCard::take(Level& level) {
-    level.myBackground->removeChild(this);
-    if (level.sounds.bonusSound) {
-        if (auto channel = level.sounds.bonusSound->play()) {
-            level.sounds.commandoSoundChannel = channel;
+void KeyCard::take(PropStage& stage) {
+    stage.stageWorld().removeChild(this);
+    if (stage.stageSounds().bonusSound) {
+        if (auto channel = stage.stageSounds().bonusSound->play()) {
+            stage.stageSounds().commandoSoundChannel = channel;
         }
     }
 }

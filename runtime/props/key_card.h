@@ -10,7 +10,7 @@ class KeyCard : public Prop {
   public:
     bool touchedBy(const Figure& figure) const;
     // Off the world, with the bonus sound on the commando's channel.
-    void take(Level& level);
+    void take(PropStage& stage);
 };
 
 }  // namespace commando

@@ -14,9 +14,9 @@ namespace {
 }  // namespace
 
 void Prop::configure(const pf::art::MapObject& /*object*/) {}
-void Prop::takeBullet(Level& /*level*/, Bullet& /*bullet*/) {}
-void Prop::meetFigure(Level& /*level*/, Figure& /*figure*/) {}
-void Prop::afterFigure(Level& /*level*/, Figure& /*figure*/) {}
+void Prop::takeBullet(PropStage& /*stage*/, Bullet& /*bullet*/) {}
+void Prop::meetFigure(PropStage& /*stage*/, Figure& /*figure*/) {}
+void Prop::afterFigure(PropStage& /*stage*/, Figure& /*figure*/) {}
 
 const std::string& Prop::text(const pf::art::MapObject& object, const std::string& key) {
     const auto found = object.texts.find(key);

@@ -14,7 +14,7 @@ namespace commando {
 
 class Bullet;
 class Figure;
-class Level;
+class PropStage;
 
 class Prop : public pf::Clip {
   public:
@@ -22,13 +22,13 @@ class Prop : public pf::Clip {
     // setting the prop needs and does not find throws, naming the object.
     virtual void configure(const pf::art::MapObject& object);
     // The bullet pass's bullet, after its range test and before the barrels: the prop may
-    // take it (consumeBullet).
-    virtual void takeBullet(Level& level, Bullet& bullet);
+    // take it (takeHeldBullet).
+    virtual void takeBullet(PropStage& stage, Bullet& bullet);
     // A figure's pass, after the barrels and blocks and before the blast. Moving a barrel or
-    // a block here (or in the other two) needs level.obstacleMoved().
-    virtual void meetFigure(Level& level, Figure& figure);
+    // a block here (or in the other two) needs stage.obstacleMoved().
+    virtual void meetFigure(PropStage& stage, Figure& figure);
     // A figure's pass, once it is over.
-    virtual void afterFigure(Level& level, Figure& figure);
+    virtual void afterFigure(PropStage& stage, Figure& figure);
 
   protected:
     // For configure: the setting, or an error naming the object and the setting.

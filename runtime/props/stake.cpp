@@ -1,7 +1,11 @@
 #include "runtime/props/stake.h"
 
+#include "actors/figure.h"
+#include "actors/world.h"
 #include "platform/art/library.h"
-#include "runtime/level.h"
+#include "runtime/effects/effect_slot.h"
+#include "runtime/props/prop_stage.h"
+#include "runtime/sound/level_sounds.h"
 
 namespace commando {
 namespace {
@@ -12,17 +16,17 @@ constexpr double kStakeDrop = 50;
 }  // namespace
 
 // Every pass looks at the commando, whoever the pass is for.
-void Stake::meetFigure(Level& level, Figure& /*figure*/) {
-    Figure& hero = *level.commando;
+void Stake::meetFigure(PropStage& stage, Figure& /*figure*/) {
+    Figure& hero = stage.stageCommando();
     if (hero.isDead || !hitTestObject(hero) || !(y() > hero.y() + kStakeDrop)) return;
-    pf::ClipPtr& blood = level.slots.blood;
+    pf::ClipPtr& blood = stage.stageSlots().blood;
     blood = pf::art::library().create("bloodMc");
     hero.setVisible(false);
-    level.myBackground->addChild(blood);
+    stage.stageWorld().addChild(blood);
     blood->setPosition(hero.x(), hero.y());
-    if (level.sounds.orvelScreamSound) {
-        if (auto channel = level.sounds.orvelScreamSound->play()) {
-            level.sounds.commandoSoundChannel = channel;
+    if (stage.stageSounds().orvelScreamSound) {
+        if (auto channel = stage.stageSounds().orvelScreamSound->play()) {
+            stage.stageSounds().commandoSoundChannel = channel;
         }
     }
     hero.isDead = true;

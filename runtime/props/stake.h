@@ -8,7 +8,7 @@ namespace commando {
 
 class Stake : public Prop {
   public:
-    void meetFigure(Level& level, Figure& figure) override;
+    void meetFigure(PropStage& stage, Figure& figure) override;
 };
 
 }  // namespace commando

@@ -1,7 +1,11 @@
 #include "runtime/props/water.h"
 
+#include "actors/figure.h"
 #include "platform/art/library.h"
-#include "runtime/level.h"
+#include "platform/container.h"
+#include "runtime/effects/effect_slot.h"
+#include "runtime/props/prop_stage.h"
+#include "runtime/sound/level_sounds.h"
 
 namespace commando {
 namespace {
@@ -11,24 +15,24 @@ constexpr double kSplashUp = 150;
 
 }  // namespace
 
-void Water::afterFigure(Level& level, Figure& figure) {
-    if (!level.splashContainer) return;
-    pf::ClipPtr& latest = level.slots.splash;
+void Water::afterFigure(PropStage& stage, Figure& figure) {
+    if (!stage.stageSplashes()) return;
+    pf::ClipPtr& latest = stage.stageSlots().splash;
     if (!figure.isDead) {
         const bool inWater = figure.hitTestObject(*this);
         if (inWater && figure.splashIzin) {
             figure.splashIzin = false;
-            if (level.sounds.splashSound) level.sounds.splashSound->play();
+            if (stage.stageSounds().splashSound) stage.stageSounds().splashSound->play();
             latest = pf::art::library().create("splashMc");
-            level.splashContainer->addChild(latest);
+            stage.stageSplashes()->addChild(latest);
             latest->setPosition(figure.x() - kSplashLeft, figure.y() - kSplashUp);
         } else if (!inWater) {
             figure.splashIzin = true;
         }
     }
-    if (latest && latest->parent() == level.splashContainer.get() &&
+    if (latest && latest->parent() == stage.stageSplashes() &&
         latest->currentFrame() == latest->totalFrames()) {
-        level.splashContainer->removeChild(latest.get());
+        stage.stageSplashes()->removeChild(latest.get());
     }
 }
 

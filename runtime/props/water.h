@@ -8,7 +8,7 @@ namespace commando {
 
 class Water : public Prop {
   public:
-    void afterFigure(Level& level, Figure& figure) override;
+    void afterFigure(PropStage& stage, Figure& figure) override;
 };
 
 }  // namespace commando

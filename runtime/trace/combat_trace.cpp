@@ -73,7 +73,7 @@ CombatTrace::CombatTrace(Level& level)
         combat["bombs"] = countOf(level.bombContainer);
         nlohmann::json slots;
         for (const Slot& s : kSlots) slots[s.name] = slotTrace(s.clip, level.slots.*s.field);
-        slots["chainSawBlood"] = slotTrace("bloodMc", chainSawMc::blood(level.actorClasses));
+        slots["chainSawBlood"] = slotTrace("bloodMc", chainSawMc::blood(level.arenaClasses()));
         combat["slots"] = std::move(slots);
         combat["panel"] = panelShown(level);
         out["combat"] = std::move(combat);

@@ -20,14 +20,20 @@ int commandoBullets(const Level& level) {
 void addControlsTracer(Level& level) {
     pf::App::get().addTracer("controls", [&level](nlohmann::json& out) {
         const pf::DisplayObject* knob =
-            level.joystick ? level.joystick->getChildByName("knob") : nullptr;
+            level.placed.joystick ? level.placed.joystick->getChildByName("knob") : nullptr;
         out["controls"] = {
-            {"_isDragging", level.controls._isDragging}, {"_angle", level.controls._angle},
-            {"knobX", knob ? knob->x() : 0.0},           {"jumpSay", level.controls.jumpSay},
-            {"jumpIzin", level.commando->jumpIzin},      {"isWalking", level.commando->isWalking},
-            {"facing", level.commando->scaleX()},        {"worldX", level.myBackground->x()},
-            {"rifleMaxBullet", level.rifleMaxBullet},    {"rifleReloading", level.rifleReloading},
-            {"rifleFrame", level.rifle->currentFrame()}, {"rifleRotation", level.rifle->rotation()},
+            {"_isDragging", level.controls._isDragging},
+            {"_angle", level.controls._angle},
+            {"knobX", knob ? knob->x() : 0.0},
+            {"jumpSay", level.controls.jumpSay},
+            {"jumpIzin", level.commando->jumpIzin},
+            {"isWalking", level.commando->isWalking},
+            {"facing", level.commando->scaleX()},
+            {"worldX", level.myBackground->x()},
+            {"rifleMaxBullet", level.weapon.rifleMaxBullet},
+            {"rifleReloading", level.weapon.rifleReloading},
+            {"rifleFrame", level.weapon.rifle->currentFrame()},
+            {"rifleRotation", level.weapon.rifle->rotation()},
             {"bullets", commandoBullets(level)},
         };
     });

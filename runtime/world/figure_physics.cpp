@@ -87,10 +87,11 @@ void Level::meetObstacles(Figure& figure) {
     }
     if (last >= 0) testObstacle(figure, last);
     // The cursors end where the full loops leave them.
-    if (total_barrel >= 1) my_barrels = myBackground->getChildByName(barrelName(total_barrel));
-    sayi_barrel = barrels + 1;
-    if (total_block >= 1) my_blocks = myBackground->getChildByName(blockName(total_block));
-    sayi_block = std::max(total_block, 0) + 1;
+    if (total_barrel >= 1)
+        cursors.my_barrels = myBackground->getChildByName(barrelName(total_barrel));
+    cursors.sayi_barrel = barrels + 1;
+    if (total_block >= 1) cursors.my_blocks = myBackground->getChildByName(blockName(total_block));
+    cursors.sayi_block = std::max(total_block, 0) + 1;
 }
 
 void Level::testObstacle(Figure& figure, int n) {

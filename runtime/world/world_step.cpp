@@ -6,6 +6,15 @@
 #include "runtime/level.h"
 
 namespace commando {
+namespace {
+
+// An enemy's sound is loudest at distanceGrace from the commando and falls by 1 over
+// minDistance either side of it, never below minSound.
+constexpr double minSound = 0.1;
+constexpr double distanceGrace = 500;
+constexpr double minDistance = 1500;
+
+}  // namespace
 
 void Level::gravityCode() {
     stepWorld();
@@ -34,10 +43,10 @@ void Level::stepWorld() {
     stepping_ = true;
     // By index, counting afresh each time: the figure behind one that leaves moves into its
     // place and waits for the next frame.
-    for (insSay = 0; insSay < insContainer->numChildren(); ++insSay) {
-        ins = std::dynamic_pointer_cast<Figure>(insContainer->children()[insSay]);
-        if (!ins) continue;
-        physics(*ins);
+    for (cursors.insSay = 0; cursors.insSay < insContainer->numChildren(); ++cursors.insSay) {
+        cursors.ins = std::dynamic_pointer_cast<Figure>(insContainer->children()[cursors.insSay]);
+        if (!cursors.ins) continue;
+        physics(*cursors.ins);
     }
     stepping_ = false;
 }
@@ -50,9 +59,9 @@ bool Level::present(Kind kind, const Figure& figure) const {
 void Level::sesVolume(const Figure& kulakAdam, const Figure& sesAdam, pf::SoundChannel& channel) {
     double d = std::hypot(sesAdam.x() - kulakAdam.x(), sesAdam.y() - kulakAdam.y());
     if (config.wholeDistance) d = std::floor(d);
-    currentDistance = d;
-    weaponVolume.volume = std::max(minSound, 1 - std::abs(d - distanceGrace) / minDistance);
-    channel.setSoundTransform(weaponVolume);
+    cursors.currentDistance = d;
+    cursors.weaponVolume.volume = std::max(minSound, 1 - std::abs(d - distanceGrace) / minDistance);
+    channel.setSoundTransform(cursors.weaponVolume);
 }
 
 void Level::clampCommando() {

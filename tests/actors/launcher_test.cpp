@@ -61,10 +61,10 @@ class LauncherTest : public ActorTest {
 };
 
 TEST_F(LauncherTest, TheCommandoCarriesTheLauncher) {
-    ASSERT_NE(l().rifle, nullptr);
-    EXPECT_EQ(l().rifle->totalFrames(), pf::art::library().symbol("launcherMc").frames);
-    EXPECT_EQ(l().rifle->parent(), l().commando.get());
-    EXPECT_TRUE(l().rifle->isPlaying());
+    ASSERT_NE(l().weapon.rifle, nullptr);
+    EXPECT_EQ(l().weapon.rifle->totalFrames(), pf::art::library().symbol("launcherMc").frames);
+    EXPECT_EQ(l().weapon.rifle->parent(), l().commando.get());
+    EXPECT_TRUE(l().weapon.rifle->isPlaying());
     // The symbol means the rifle again once the level is set up.
     EXPECT_EQ(pf::art::library().create("rifleMc")->totalFrames(),
               pf::art::library().symbol("rifleMc").frames);
@@ -74,14 +74,14 @@ class LauncherFrameTest : public LauncherTest, public ::testing::WithParamInterf
 
 TEST_P(LauncherFrameTest, ATapThrowsOnlyOnTheLaunchersFrameOne) {
     const bool throws = GetParam() == 1;
-    l().rifle->gotoAndStop(GetParam());
+    l().weapon.rifle->gotoAndStop(GetParam());
     mark();
     tap();
-    EXPECT_TRUE(l().rifle->isPlaying()) << "every tap plays it";
+    EXPECT_TRUE(l().weapon.rifle->isPlaying()) << "every tap plays it";
     EXPECT_EQ(l().bombContainer->numChildren(), throws ? 1 : 0);
     EXPECT_EQ(plays(kThrowSound), throws ? 1 : 0);
     EXPECT_EQ(l().slots.spare != nullptr, throws);
-    EXPECT_EQ(l().rifleMaxBullet, 20) << "no magazine";
+    EXPECT_EQ(l().weapon.rifleMaxBullet, 20) << "no magazine";
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, LauncherFrameTest, ::testing::Values(1, 2, 7, 12));
@@ -91,8 +91,8 @@ TEST_F(LauncherTest, FacingEitherWayTheGrenadeFliesAlongTheAimByItsForceAndExplo
         SCOPED_TRACE(facing);
         l().commando->setScaleX(facing);
         ticks(1);
-        while (l().rifle->currentFrame() != 1) ticks(1);
-        const pf::DisplayObject& muzzle = *l().riflePoint;
+        while (l().weapon.rifle->currentFrame() != 1) ticks(1);
+        const pf::DisplayObject& muzzle = *l().weapon.riflePoint;
         const double startX = l().commando->x() + facing * muzzle.x();
         const double startY = l().commando->y() + muzzle.y();
         tap();
@@ -101,7 +101,7 @@ TEST_F(LauncherTest, FacingEitherWayTheGrenadeFliesAlongTheAimByItsForceAndExplo
         EXPECT_EQ(g->x(), startX);
         EXPECT_EQ(g->y(), startY);
         EXPECT_EQ(g->force, 30);
-        EXPECT_EQ(g->rotation(), facing * l().rifle->rotation());
+        EXPECT_EQ(g->rotation(), facing * l().weapon.rifle->rotation());
         // Level aim: each frame takes it on by the force left after that frame's one less,
         // 29, 28, ... until it lands on the block below on frame 10 and lies there.
         constexpr double kAhead[] = {29, 57, 84, 110, 135, 159, 182, 204, 225, 225};

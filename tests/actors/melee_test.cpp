@@ -93,7 +93,7 @@ TEST_F(MeleeTest, AStrikeLeavesBloodAtTheCommandoAndKillsHimOnce) {
     saw.gotoAndStop(5);
     ticks(1);
     ASSERT_TRUE(hero().isDead);
-    pf::ClipPtr blood = chainSawMc::blood(level->actorClasses);
+    pf::ClipPtr blood = chainSawMc::blood(level->arenaClasses());
     ASSERT_NE(blood, nullptr);
     EXPECT_EQ(blood->parent(), level->myBackground.get());
     EXPECT_EQ(blood->x(), hero().x());
@@ -103,7 +103,7 @@ TEST_F(MeleeTest, AStrikeLeavesBloodAtTheCommandoAndKillsHimOnce) {
     // Still on him and still lethal: the hidden commando is not struck again.
     saw.gotoAndStop(6);
     ticks(1);
-    EXPECT_EQ(chainSawMc::blood(level->actorClasses), blood);
+    EXPECT_EQ(chainSawMc::blood(level->arenaClasses()), blood);
     EXPECT_EQ(playing(kScream), 1);
 }
 

@@ -62,7 +62,7 @@ class GrenadeAimTest : public runtime_testing::LevelTest,
     pf::Point burstOf(double aim, double facing) {
         commando::Level& l = *launcher;
         l.commando->setScaleX(facing);
-        l.rifle->setRotation(aim);
+        l.weapon.rifle->setRotation(aim);
         // Tapped as a player taps, until the launcher is ready.
         pf::Event tap(pf::ev::tap);
         while (l.bombContainer->numChildren() == 0) {

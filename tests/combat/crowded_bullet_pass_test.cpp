@@ -65,21 +65,21 @@ class CrowdedPassTest : public CombatTest, public ::testing::WithParamInterface<
   protected:
     // Cursors no loop leaves, to see which ones the pass sets.
     void scrambleCursors() {
-        level->sayi_barrel = level->sayi_block = level->insSay = -7;
-        level->my_barrels = level->my_blocks = level->commando.get();
-        level->ins = level->commando;
+        level->cursors.sayi_barrel = level->cursors.sayi_block = level->cursors.insSay = -7;
+        level->cursors.my_barrels = level->cursors.my_blocks = level->commando.get();
+        level->cursors.ins = level->commando;
     }
     void expectCursorsAtTheLoopsEnds(int barrels) {
         pf::Container& world = *level->myBackground;
-        EXPECT_EQ(level->sayi_barrel, barrels + 1);
-        EXPECT_EQ(level->my_barrels,
+        EXPECT_EQ(level->cursors.sayi_barrel, barrels + 1);
+        EXPECT_EQ(level->cursors.my_barrels,
                   barrels == 0 ? level->commando.get()
                                : world.getChildByName("barrel_" + std::to_string(barrels)));
-        EXPECT_EQ(level->sayi_block, 2);
-        EXPECT_EQ(level->my_blocks, world.getChildByName("block_1"));
-        EXPECT_EQ(level->insSay, level->insContainer->numChildren());
-        EXPECT_EQ(level->ins, nullptr);
-        EXPECT_EQ(level->my_bullets, nullptr);
+        EXPECT_EQ(level->cursors.sayi_block, 2);
+        EXPECT_EQ(level->cursors.my_blocks, world.getChildByName("block_1"));
+        EXPECT_EQ(level->cursors.insSay, level->insContainer->numChildren());
+        EXPECT_EQ(level->cursors.ins, nullptr);
+        EXPECT_EQ(level->cursors.my_bullets, nullptr);
     }
 };
 
@@ -212,10 +212,10 @@ TEST_F(CrowdedPassTest, APassWithoutBulletsLeavesTheCursorsAlone) {
     field(1, 1);
     scrambleCursors();
     level->bulletHitControl();
-    EXPECT_EQ(level->sayi_barrel, -7);
-    EXPECT_EQ(level->my_barrels, level->commando.get());
-    EXPECT_EQ(level->insSay, -7);
-    EXPECT_EQ(level->ins, level->commando);
+    EXPECT_EQ(level->cursors.sayi_barrel, -7);
+    EXPECT_EQ(level->cursors.my_barrels, level->commando.get());
+    EXPECT_EQ(level->cursors.insSay, -7);
+    EXPECT_EQ(level->cursors.ins, level->commando);
 }
 
 }  // namespace

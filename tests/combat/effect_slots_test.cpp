@@ -144,7 +144,7 @@ TEST_F(EffectSlotTest, AClipTakenAwayElsewhereIsForgottenAtItsLastFrame) {
 TEST_F(EffectSlotTest, TheChainsawMansBloodGoesWhenItsInnerClipEnds) {
     field(1);
     ticks(1);
-    pf::ClipPtr& blood = commando::chainSawMc::blood(level->actorClasses);
+    pf::ClipPtr& blood = commando::chainSawMc::blood(level->arenaClasses());
     auto clip = fill(blood, 40, *level->myBackground);
     auto into = std::make_shared<pf::Clip>();
     into->setName("into");

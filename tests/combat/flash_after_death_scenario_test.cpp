@@ -19,7 +19,7 @@ TEST_F(FlashAfterDeathTest, TheMuzzleFlashOfAShotInTheFrameHeLeavesIsCleared) {
     ASSERT_TRUE(hero.isDead) << "he never fell";
     ASSERT_EQ(hero.parent(), level->insContainer.get());
 
-    const pf::Rect button = level->shootBut->getBounds(nullptr);
+    const pf::Rect button = level->placed.shootBut->getBounds(nullptr);
     pf::deliverScriptEvent(*app,
                            {frame, pf::ScriptEvent::Kind::tap, (button.left + button.right) / 2,
                             (button.top + button.bottom) / 2, 0, 0});

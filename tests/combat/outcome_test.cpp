@@ -99,7 +99,8 @@ TEST_P(PanelTest, FadesInAtTheMarkerThenItsCardDropsWithTheDrums) {
     reach();
     EXPECT_EQ(level->youWon, o.won);
     EXPECT_EQ(level->youLost, !o.won);
-    for (pf::Clip* c : {level->joystick, level->jumpBut, level->shootBut, level->oklar}) {
+    for (pf::Clip* c : {level->placed.joystick, level->placed.jumpBut, level->placed.shootBut,
+                        level->placed.oklar}) {
         EXPECT_FALSE(c->visible());
     }
     EXPECT_EQ(music(), 0);
@@ -287,7 +288,7 @@ TEST_F(OutcomeTest, TheHiddenJoystickTakesNoNewPress) {
     withControls();
     ticks(2);
     level->youLoseScreen();
-    const pf::Point p = middle(*level->joystick);
+    const pf::Point p = middle(*level->placed.joystick);
     app->touchDown(0, p.x, p.y);
     ticks(1);
     EXPECT_FALSE(level->controls._isDragging);

@@ -52,21 +52,21 @@ TEST_F(LevelOneTest, AReleaseAnywhereOnTheLevelEndsTheHoldAndTheWalk) {
 TEST_F(LevelOneTest, TapsOnTheButtonsDuringAHoldEndNoHold) {
     player->hold(*level, 200, 0);
     ticks(3);
-    player->tap(*level->shootBut);
+    player->tap(*level->placed.shootBut);
     ticks(1);
     EXPECT_TRUE(level->controls._isDragging);
     EXPECT_TRUE(hero().isWalking);
-    EXPECT_EQ(level->rifleMaxBullet, 19);
+    EXPECT_EQ(level->weapon.rifleMaxBullet, 19);
     EXPECT_EQ(level->controls._angle, 0);
 
-    player->tap(*level->jumpBut);
+    player->tap(*level->placed.jumpBut);
     ticks(1);
     EXPECT_TRUE(level->controls._isDragging);
     EXPECT_EQ(level->controls.jumpSay, 1);
     EXPECT_EQ(level->controls._angle, 0);
 
     // The stick's own touch let go over a button ends the hold like any release.
-    const pf::Point on = onStage(*level->shootBut);
+    const pf::Point on = onStage(*level->placed.shootBut);
     player->letGo(on.x, on.y);
     ticks(1);
     EXPECT_FALSE(level->controls._isDragging);
@@ -77,26 +77,26 @@ TEST_F(LevelOneTest, LetGoTheKnobAndTheAimHalveEachFrameAndTheArmDropsAtOnce) {
     const pf::Point p = towards(18);
     player->hold(*level, p.x, p.y);
     ticks(2);
-    auto* knob = level->joystick->getChildByName("knob");
+    auto* knob = level->placed.joystick->getChildByName("knob");
     auto* kol = hero().getChildByName("kol");
     ASSERT_NE(kol, nullptr);
     EXPECT_EQ(knob->x(), 30);
-    EXPECT_NEAR(level->rifle->rotation(), 8.8656, 1e-3);
+    EXPECT_NEAR(level->weapon.rifle->rotation(), 8.8656, 1e-3);
     EXPECT_NEAR(kol->rotation(), 8.8656, 1e-3);
-    EXPECT_EQ(level->joystick->rotation(), 18);
+    EXPECT_EQ(level->placed.joystick->rotation(), 18);
     EXPECT_EQ(knob->rotation(), -18);
 
     player->letGo(900, 200);
     const double knobs[] = {15, 7.5, 3.75};
-    double aim = level->rifle->rotation();
+    double aim = level->weapon.rifle->rotation();
     for (double expected : knobs) {
         ticks(1);
         aim /= 2;
         EXPECT_EQ(knob->x(), expected);
         EXPECT_DOUBLE_EQ(level->controls._xSpeed, -expected);
-        EXPECT_DOUBLE_EQ(level->rifle->rotation(), aim);
+        EXPECT_DOUBLE_EQ(level->weapon.rifle->rotation(), aim);
         EXPECT_EQ(kol->rotation(), 0);
-        EXPECT_EQ(level->joystick->rotation(), 18);
+        EXPECT_EQ(level->placed.joystick->rotation(), 18);
     }
 }
 
@@ -130,10 +130,10 @@ TEST_F(LevelOneTest, ThePointerOnTheCentreFacesRightAndMovesNobody) {
     player->hold(*level, 0, 0);
     ticks(2);
     EXPECT_EQ(level->controls._angle, 0);
-    EXPECT_EQ(level->joystick->getChildByName("knob")->x(), 0);
+    EXPECT_EQ(level->placed.joystick->getChildByName("knob")->x(), 0);
     EXPECT_EQ(hero().scaleX(), 1);
     EXPECT_EQ(hero().x(), x);
-    EXPECT_EQ(level->rifle->rotation(), 0);
+    EXPECT_EQ(level->weapon.rifle->rotation(), 0);
     EXPECT_TRUE(hero().isWalking);  // standing with his jumps: the legs follow the hold
 }
 
@@ -250,7 +250,7 @@ TEST_F(LevelOneTest, AimLimitsHoldTheRifleAndStopTheArm) {
         ticks(1);
         SCOPED_TRACE(s.angle);
         EXPECT_EQ(level->controls._angle, s.angle);
-        EXPECT_NEAR(level->rifle->rotation(), s.rifle, 1e-3);
+        EXPECT_NEAR(level->weapon.rifle->rotation(), s.rifle, 1e-3);
         EXPECT_NEAR(kol->rotation(), s.kol, 1e-3);
         EXPECT_EQ(level->controls.kolAllow_commando, s.kolAllow);
     }
@@ -268,8 +268,8 @@ TEST_F(LevelOneTest, WithoutWalkingAHoldTurnsAndAimsButMovesNobody) {
     EXPECT_EQ(level->myBackground->x(), world);
     EXPECT_TRUE(hero().isWalking);
     EXPECT_EQ(hero().scaleX(), -1);
-    EXPECT_EQ(level->joystick->getChildByName("knob")->x(), 30);
-    EXPECT_NEAR(level->rifle->rotation(), std::sin(150 / 60.0) * 30, 1e-9);
+    EXPECT_EQ(level->placed.joystick->getChildByName("knob")->x(), 30);
+    EXPECT_NEAR(level->weapon.rifle->rotation(), std::sin(150 / 60.0) * 30, 1e-9);
 }
 
 TEST_F(ControlsFixtureTest, AReleaseOverNothingOfTheLevelKeepsTheHold) {
@@ -333,7 +333,7 @@ TEST_P(WholeAimTest, LevelElevenRoundsTheAimBeforeTheLimit) {
     const pf::Point p = towards(60, GetParam().distance);
     player->hold(*level, p.x, p.y);
     ticks(2);
-    EXPECT_EQ(level->rifle->rotation(), GetParam().rifle);
+    EXPECT_EQ(level->weapon.rifle->rotation(), GetParam().rifle);
     EXPECT_EQ(hero().getChildByName("kol")->rotation(), GetParam().kol);
 }
 
@@ -347,7 +347,7 @@ TEST_F(ControlsFixtureTest, WhileJoyAllowIsOffAHeldJoystickSpringsBack) {
     ticks(2);
     player->hold(*level, 300, 0);
     ticks(2);
-    auto* knob = level->joystick->getChildByName("knob");
+    auto* knob = level->placed.joystick->getChildByName("knob");
     ASSERT_EQ(knob->x(), 30);
     hero().isWalking = true;
     level->controls.joyAllow = false;
@@ -372,12 +372,12 @@ class HandlerOwnerTest : public ControlsFixtureTest, public ::testing::WithParam
 
 TEST_P(HandlerOwnerTest, TheJoystickHandlerRunsOnTheLevelOrOnTheJoystick) {
     build(GetParam().level);
-    EXPECT_EQ(app->hasFrame(level->joystick, "on_enterFrame"), GetParam().onJoystick);
+    EXPECT_EQ(app->hasFrame(level->placed.joystick, "on_enterFrame"), GetParam().onJoystick);
     EXPECT_EQ(app->hasFrame(level.get(), "on_enterFrame"), !GetParam().onJoystick);
     hero().setX(2000);
     player->hold(*level, 300, 0);
     ticks(2);
-    EXPECT_EQ(level->joystick->getChildByName("knob")->x(), 30);
+    EXPECT_EQ(level->placed.joystick->getChildByName("knob")->x(), 30);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, HandlerOwnerTest,

@@ -12,8 +12,8 @@ TEST_F(LevelOneTest, TwoTapsBetweenTheSameTwoFramesRiseOnceAndSpendBothJumps) {
     const double x = hero().x();
     const double y = hero().y();
     const int before = level->myBackground->numChildren();
-    player->tap(*level->jumpBut);
-    player->tap(*level->jumpBut);
+    player->tap(*level->placed.jumpBut);
+    player->tap(*level->placed.jumpBut);
     ticks(1);
     EXPECT_EQ(level->controls.jumpSay, 2);
     EXPECT_FALSE(hero().jumpIzin);
@@ -37,7 +37,7 @@ TEST_F(LevelOneTest, TwoTapsBetweenTheSameTwoFramesRiseOnceAndSpendBothJumps) {
 // built up while he was clear of the ground.
 TEST_F(LevelOneTest, TheRiseEndsTwoHundredUpAndTheFallStartsAtTheSpeedBuiltMeanwhile) {
     const double y = hero().y();
-    player->tap(*level->jumpBut);
+    player->tap(*level->placed.jumpBut);
     int frames = 0;
     while (hero().y() != y - 200) {
         ticks(1);
@@ -53,14 +53,14 @@ TEST_F(LevelOneTest, TheRiseEndsTwoHundredUpAndTheFallStartsAtTheSpeedBuiltMeanw
 
 TEST_F(LevelOneTest, AThirdJumpInTheAirDoesNothingAndTheJumpsComeBackOnLanding) {
     const double ground = hero().y();
-    player->tap(*level->jumpBut);
+    player->tap(*level->placed.jumpBut);
     ticks(4);
     player->space();  // during the first rise: the second jump
     ticks(4);
     EXPECT_EQ(level->controls.jumpSay, 2);
     const int sounds = sound->started;
     const int children = level->myBackground->numChildren();
-    player->tap(*level->jumpBut);
+    player->tap(*level->placed.jumpBut);
     player->space();
     ticks(1);
     EXPECT_EQ(sound->started, sounds);
@@ -84,7 +84,7 @@ TEST_F(LevelOneTest, AThirdJumpInTheAirDoesNothingAndTheJumpsComeBackOnLanding) 
 }
 
 TEST_F(LevelOneTest, OneJumpKeepsItsCountUntilHeStandsAgain) {
-    player->tap(*level->jumpBut);
+    player->tap(*level->placed.jumpBut);
     ticks(16);  // the rise is over, he falls
     EXPECT_GT(hero().gravity, 0);
     EXPECT_EQ(level->controls.jumpSay, 1);
@@ -114,12 +114,12 @@ TEST_F(LevelOneTest, WalkingOffALedgeLeavesBothJumpsForTheAir) {
     EXPECT_TRUE(hero().jumpIzin);
     EXPECT_EQ(level->controls.jumpSay, 0);
     const double y = hero().y();
-    player->tap(*level->jumpBut);
+    player->tap(*level->placed.jumpBut);
     ticks(1);
     EXPECT_EQ(level->controls.jumpSay, 1);
     ASSERT_NE(level->slots.qvJump, nullptr);
     EXPECT_EQ(level->slots.qvJump->y(), y + 100);  // in mid-air
-    player->tap(*level->jumpBut);
+    player->tap(*level->placed.jumpBut);
     ticks(1);
     EXPECT_EQ(level->controls.jumpSay, 2);
     EXPECT_FALSE(hero().jumpIzin);
@@ -157,10 +157,10 @@ TEST_F(LevelOneTest, RepeatsOfAHeldSpaceKeyJumpAnewAfterTheReArm) {
 
 // The panels hide the buttons; nothing but jumpIzin and jumpSay decides a jump.
 TEST_F(LevelOneTest, AHiddenJumpButtonTakesNoTapsWhileTheSpaceKeyStillJumps) {
-    level->jumpBut->setVisible(false);
+    level->placed.jumpBut->setVisible(false);
     level->youWon = true;
     hero().isDead = true;
-    player->tap(*level->jumpBut);
+    player->tap(*level->placed.jumpBut);
     ticks(1);
     EXPECT_EQ(level->controls.jumpSay, 0);
     player->space();
@@ -190,8 +190,8 @@ TEST_P(JumpKindTest, TapsSpaceAndDustAsTheLevelJumps) {
     const double ground = hero().y();
     const int before = level->myBackground->numChildren();
     const int soundsBefore = sound->started;
-    player->tap(*level->jumpBut);
-    player->tap(*level->jumpBut);
+    player->tap(*level->placed.jumpBut);
+    player->tap(*level->placed.jumpBut);
     ticks(1);
     EXPECT_EQ(level->controls.jumpSay, r.jumpSay);
     EXPECT_FALSE(hero().jumpIzin);

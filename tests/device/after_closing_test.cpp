@@ -23,18 +23,18 @@ TEST_P(AfterClosingTest, TheWarningsTimerAndFadesStopWithTheLevel) {
     }
     ASSERT_EQ(closes, 1);
     ASSERT_EQ(modulesAlive(), 0);
-    const double alpha = l.quitUyarMc->alpha();
-    const int countDown = l.quitCountDown;
-    const int ticked = l.quitTimer->currentCount();
+    const double alpha = l.quit.quitUyarMc->alpha();
+    const int countDown = l.quit.quitCountDown;
+    const int ticked = l.quit.quitTimer->currentCount();
     EXPECT_GT(alpha, 0);
     EXPECT_LT(alpha, 1);
 
     ticks(90);
-    EXPECT_EQ(l.quitUyarMc->alpha(), alpha);
-    EXPECT_EQ(l.quitCountDown, countDown);
-    EXPECT_EQ(l.quitTimer->currentCount(), ticked);
-    EXPECT_FALSE(l.quitFinished);
-    EXPECT_EQ(l.quitUyarMc->parent(), &l);
+    EXPECT_EQ(l.quit.quitUyarMc->alpha(), alpha);
+    EXPECT_EQ(l.quit.quitCountDown, countDown);
+    EXPECT_EQ(l.quit.quitTimer->currentCount(), ticked);
+    EXPECT_FALSE(l.quit.quitFinished);
+    EXPECT_EQ(l.quit.quitUyarMc->parent(), &l);
 
     // Device events now reach the shell alone.
     app->deactivate();
@@ -46,7 +46,7 @@ TEST_P(AfterClosingTest, TheWarningsTimerAndFadesStopWithTheLevel) {
     back();
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(app->device().exitRequested());
-    EXPECT_EQ(l.quitUyarMc->alpha(), alpha);
+    EXPECT_EQ(l.quit.quitUyarMc->alpha(), alpha);
 }
 
 INSTANTIATE_TEST_SUITE_P(Level, AfterClosingTest,

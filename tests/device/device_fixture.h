@@ -55,7 +55,7 @@ class DeviceTest : public testing_support::ShellSessionTest {
     int playing(const std::string& prefix = "") const { return sound->playing(prefix); }
     int music() const { return playing("sesler/backSound/"); }
 
-    bool warningShows() const { return level->quitUyarMc->parent() == level; }
+    bool warningShows() const { return level->quit.quitUyarMc->parent() == level; }
     int indexOn(const pf::DisplayObject& o) const { return level->getChildIndex(&o); }
     int topIndex() const { return level->numChildren() - 1; }
 

@@ -85,12 +85,12 @@ TEST_P(SilencingKeyTest, StopsEverySoundAndPlayGoesOnWithLaterSoundsHeard) {
     ticks(1);
     EXPECT_EQ(playing(), 0);
     EXPECT_TRUE(levelOpen());
-    EXPECT_TRUE(l.quitFinished);
+    EXPECT_TRUE(l.quit.quitFinished);
     EXPECT_FALSE(warningShows());
     EXPECT_FALSE(app->device().exitRequested());
     EXPECT_EQ(app->globalVolume(), 1);
 
-    press(*l.shootBut);
+    press(*l.placed.shootBut);
     ticks(1);
     EXPECT_EQ(playing("sesler/madde/23.mp3"), 1);  // the rifle
     ticks(60);

@@ -12,17 +12,17 @@ TEST_F(DeviceTest, FirstPressShowsTheWarningOnTopAtTheMarker) {
     commando::Level& l = openLevelOne();
     ticks(5);
     firstBack();
-    pf::Clip& warning = *l.quitUyarMc;
+    pf::Clip& warning = *l.quit.quitUyarMc;
     ASSERT_TRUE(warningShows());
     EXPECT_EQ(indexOn(warning), topIndex());
-    EXPECT_EQ(warning.x(), l._ortala->x());
-    EXPECT_EQ(warning.y(), l._ortala->y());
+    EXPECT_EQ(warning.x(), l.placed._ortala->x());
+    EXPECT_EQ(warning.y(), l.placed._ortala->y());
     EXPECT_EQ(warning.alpha(), 0);
-    EXPECT_FALSE(l.quitFinished);
-    EXPECT_EQ(l.quitCountDown, 1);
-    ASSERT_NE(l.quitTimer, nullptr);
-    EXPECT_EQ(l.quitTimer->delay(), 1000);
-    EXPECT_EQ(l.quitTimer->repeatCount(), 1);
+    EXPECT_FALSE(l.quit.quitFinished);
+    EXPECT_EQ(l.quit.quitCountDown, 1);
+    ASSERT_NE(l.quit.quitTimer, nullptr);
+    EXPECT_EQ(l.quit.quitTimer->delay(), 1000);
+    EXPECT_EQ(l.quit.quitTimer->repeatCount(), 1);
     // The key was kept from leaving the game, and play goes on under the warning.
     EXPECT_FALSE(app->device().exitRequested());
     EXPECT_EQ(music(), 1);
@@ -32,7 +32,7 @@ TEST_F(DeviceTest, FirstPressShowsTheWarningOnTopAtTheMarker) {
 TEST_F(DeviceTest, WarningRunsItsCourseOnTheClock) {
     commando::Level& l = openLevelOne();
     firstBack();
-    pf::Clip& warning = *l.quitUyarMc;
+    pf::Clip& warning = *l.quit.quitUyarMc;
     auto at = [&](double seconds) {
         const auto frame = firstPressFrame + static_cast<uint64_t>(std::lround(seconds * 30));
         while (app->frame() < frame) app->tick();
@@ -44,17 +44,17 @@ TEST_F(DeviceTest, WarningRunsItsCourseOnTheClock) {
     EXPECT_EQ(warning.alpha(), 1);
     at(0.95);
     EXPECT_EQ(warning.alpha(), 1);
-    EXPECT_EQ(l.quitCountDown, 1);
+    EXPECT_EQ(l.quit.quitCountDown, 1);
     at(1.0);
-    EXPECT_EQ(l.quitCountDown, 0);
+    EXPECT_EQ(l.quit.quitCountDown, 0);
     at(1.25);
     EXPECT_GT(warning.alpha(), 0);
     EXPECT_LT(warning.alpha(), 1);
     EXPECT_TRUE(warningShows());
-    EXPECT_FALSE(l.quitFinished);
+    EXPECT_FALSE(l.quit.quitFinished);
     at(1.6);
     EXPECT_FALSE(warningShows());
-    EXPECT_TRUE(l.quitFinished);
+    EXPECT_TRUE(l.quit.quitFinished);
     EXPECT_EQ(closes, 0);
     EXPECT_TRUE(levelOpen());
 }
@@ -74,7 +74,7 @@ TEST_P(SecondPressTest, ClosesWhileTheWarningShowsAndStartsAnotherOnceItHasGone)
     commando::Level& l = openLevelOne();
     ticks(5);
     firstBack();
-    const pf::Timer* firstTimer = l.quitTimer.get();
+    const pf::Timer* firstTimer = l.quit.quitTimer.get();
     backAt(GetParam().seconds);
     EXPECT_FALSE(app->device().exitRequested());
     if (GetParam().closes) {
@@ -89,14 +89,14 @@ TEST_P(SecondPressTest, ClosesWhileTheWarningShowsAndStartsAnotherOnceItHasGone)
     EXPECT_EQ(closes, 0);
     EXPECT_TRUE(levelOpen());
     ASSERT_TRUE(warningShows());
-    EXPECT_EQ(l.quitUyarMc->alpha(), 0);
-    EXPECT_FALSE(l.quitFinished);
-    EXPECT_EQ(l.quitCountDown, 1);
-    EXPECT_NE(l.quitTimer.get(), firstTimer);
+    EXPECT_EQ(l.quit.quitUyarMc->alpha(), 0);
+    EXPECT_FALSE(l.quit.quitFinished);
+    EXPECT_EQ(l.quit.quitCountDown, 1);
+    EXPECT_NE(l.quit.quitTimer.get(), firstTimer);
     // The new warning has its own second and a half.
     ticks(46);
     EXPECT_FALSE(warningShows());
-    EXPECT_TRUE(l.quitFinished);
+    EXPECT_TRUE(l.quit.quitFinished);
     EXPECT_EQ(closes, 0);
 }
 

@@ -15,8 +15,8 @@ TEST_F(DeviceTest, WarningShowsAboveTheWonPanelAndASecondPressClosesKeepingTheUn
     const pf::DisplayObject* panel = l.getChildByName("youWinMc");
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(warningShows());
-    EXPECT_EQ(indexOn(*l.quitUyarMc), topIndex());
-    EXPECT_GT(indexOn(*l.quitUyarMc), indexOn(*panel));
+    EXPECT_EQ(indexOn(*l.quit.quitUyarMc), topIndex());
+    EXPECT_GT(indexOn(*l.quit.quitUyarMc), indexOn(*panel));
 
     backAt(0.5);
     EXPECT_EQ(closes, 1);
@@ -39,13 +39,13 @@ TEST_F(DeviceTest, PanelShowsAboveTheWarningWhichFadesBeneathItAndComesBackOnTop
     const pf::DisplayObject* panel = l.getChildByName("youLoseMc");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(indexOn(*panel), topIndex());
-    EXPECT_LT(indexOn(*l.quitUyarMc), indexOn(*panel));
+    EXPECT_LT(indexOn(*l.quit.quitUyarMc), indexOn(*panel));
 
     backAt(1.6);
     // The first warning went as usual beneath the panel; this press showed a new one above it.
     EXPECT_EQ(closes, 0);
     ASSERT_TRUE(warningShows());
-    EXPECT_EQ(indexOn(*l.quitUyarMc), topIndex());
+    EXPECT_EQ(indexOn(*l.quit.quitUyarMc), topIndex());
     EXPECT_EQ(l.getChildByName("youLoseMc"), panel);
 
     back();

@@ -38,8 +38,8 @@ TEST_F(RunEndTest, TheCommandosDeathEndsTheRunWithTheScorePanel) {
     ASSERT_NE(inside, nullptr);
     EXPECT_EQ(inside->currentFrame(), 2);
     EXPECT_EQ(inside->childAs<pf::Clip>("nextLevel")->currentFrame(), 2);
-    EXPECT_FALSE(level->joystick->visible());
-    EXPECT_FALSE(level->shootBut->visible());
+    EXPECT_FALSE(level->placed.joystick->visible());
+    EXPECT_FALSE(level->placed.shootBut->visible());
     EXPECT_EQ(level->getChildByName("youLoseMc"), nullptr);
 
     // Ended: the dead stay where they fell and nothing more is scored or flushed.

@@ -89,7 +89,7 @@ TEST_F(WorldTest, AJumpLeavesNoDust) {
     ticks(60);  // he stands on the floor
     ASSERT_EQ(level->commando->gravity, 0);
     const int children = level->myBackground->numChildren();
-    tap(*level->jumpBut);
+    tap(*level->placed.jumpBut);
     ticks(1);
     EXPECT_EQ(level->controls.jumpSay, 1);
     EXPECT_EQ(level->slots.qvJump, nullptr);

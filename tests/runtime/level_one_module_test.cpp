@@ -77,12 +77,12 @@ TEST_F(LevelOneTest, TheMapHoldsWhatTheLevelNeeds) {
         EXPECT_EQ(clip->totalFrames(), 8) << hint;
         EXPECT_EQ(clip->currentFrame(), 1) << hint;  // the device speaks English
     }
-    ASSERT_NE(level->joystick, nullptr);
-    EXPECT_NE(level->joystick->getChildByName("knob"), nullptr);
-    EXPECT_NE(level->jumpBut, nullptr);
-    EXPECT_NE(level->shootBut, nullptr);
-    EXPECT_NE(level->oklar, nullptr);
-    EXPECT_NE(level->_ortala, nullptr);
+    ASSERT_NE(level->placed.joystick, nullptr);
+    EXPECT_NE(level->placed.joystick->getChildByName("knob"), nullptr);
+    EXPECT_NE(level->placed.jumpBut, nullptr);
+    EXPECT_NE(level->placed.shootBut, nullptr);
+    EXPECT_NE(level->placed.oklar, nullptr);
+    EXPECT_NE(level->placed._ortala, nullptr);
     // The world lies under the controls.
     EXPECT_EQ(level->getChildAt(0), level->myBackground.get());
     EXPECT_GT(level->controls.myBackgroundFirstWidth, 10600);
@@ -180,7 +180,7 @@ TEST_F(LevelOneTest, EachFrameTracesTheFiguresAndTheOutcome) {
 }
 
 TEST_F(LevelOneTest, AReplayStartsFromTheDeclaredValues) {
-    level->rifleMaxBullet = 3;
+    level->weapon.rifleMaxBullet = 3;
     level->controls.jumpSay = 2;
     level->controls.allowWalking = false;
     level->youLost = true;
@@ -191,11 +191,11 @@ TEST_F(LevelOneTest, AReplayStartsFromTheDeclaredValues) {
     EXPECT_TRUE(sound->voices.empty());
 
     ASSERT_TRUE(open("bolum_01")) << loadError;
-    EXPECT_EQ(level->rifleMaxBullet, 20);
+    EXPECT_EQ(level->weapon.rifleMaxBullet, 20);
     EXPECT_EQ(level->controls.jumpSay, 0);
     EXPECT_TRUE(level->controls.allowWalking);
     EXPECT_TRUE(level->controls.kolAllow_commando);
-    EXPECT_TRUE(level->quitFinished);
+    EXPECT_TRUE(level->quit.quitFinished);
     EXPECT_FALSE(level->youWon || level->youLost || level->gameClosed);
     EXPECT_EQ(level->slots.boom, nullptr);
     EXPECT_EQ(level->roster[commando::Kind::terror], nullptr);

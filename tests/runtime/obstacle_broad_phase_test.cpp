@@ -58,11 +58,11 @@ TEST_P(BroadPhaseTest, OnePassEndsAsTheFullLoop) {
     EXPECT_EQ(f.gravity, c.to.gravity);
     EXPECT_EQ(f.grounded, c.to.grounded);
     // The loops' cursors end past the last obstacle of each kind, holding it.
-    EXPECT_EQ(level->sayi_barrel, c.barrels + 1);
-    EXPECT_EQ(level->sayi_block, c.blocks + 1);
+    EXPECT_EQ(level->cursors.sayi_barrel, c.barrels + 1);
+    EXPECT_EQ(level->cursors.sayi_block, c.blocks + 1);
     if (c.blocks > 0) {
         const std::string last = "block_" + std::to_string(c.blocks);
-        EXPECT_EQ(level->my_blocks, level->myBackground->getChildByName(last));
+        EXPECT_EQ(level->cursors.my_blocks, level->myBackground->getChildByName(last));
     }
 }
 

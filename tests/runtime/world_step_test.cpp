@@ -97,7 +97,7 @@ TEST_F(WorldStepTest, OnlyTheLevelsOwnKindsAreSet) {
     level->insContainer->addChild(level->roster[commando::Kind::terror]);
     ticks(1);
     EXPECT_EQ(volume(), 1);
-    EXPECT_EQ(level->currentDistance, 0);
+    EXPECT_EQ(level->cursors.currentDistance, 0);
 }
 
 TEST_F(WorldStepTest, TheHitPassesFirstRunInTheFrameAfterTheFirstWorldStep) {

@@ -27,12 +27,12 @@ class LevelFiveScript : public ScriptTest {
     pf::Clip* horror() const { return level->childAs<pf::Clip>("horror"); }
     bool musicPlaying() const { return sound->playing("sesler/backSound/") == 1; }
     void tapJump() {
-        const pf::Point p = level->jumpBut->localToGlobal({0, 0});
+        const pf::Point p = level->placed.jumpBut->localToGlobal({0, 0});
         app->touchDown(3, p.x, p.y);
         app->touchUp(3, p.x, p.y);
     }
     void holdJoystickRight() {
-        const pf::Point p = level->joystick->localToGlobal({0, 0});
+        const pf::Point p = level->placed.joystick->localToGlobal({0, 0});
         app->touchDown(0, p.x, p.y);
         app->touchMove(0, p.x + 80, p.y);
     }

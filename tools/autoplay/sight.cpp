@@ -119,9 +119,9 @@ void lookAtProps(const commando::Level& level, const Strategy& strategy, Sight& 
 }
 
 void lookAtControls(const commando::Level& level, Sight& s) {
-    s.joystick = level.joystick ? level.joystick->localToGlobal({0, 0}) : pf::Point{};
-    s.shootButton = stageCentre(level.shootBut);
-    s.jumpButton = stageCentre(level.jumpBut);
+    s.joystick = level.placed.joystick ? level.placed.joystick->localToGlobal({0, 0}) : pf::Point{};
+    s.shootButton = stageCentre(level.placed.shootBut);
+    s.jumpButton = stageCentre(level.placed.jumpBut);
     const auto* panel = level.getChildByName("youWinMc");
     if (const auto* inside = panel ? dynamic_cast<const pf::Container*>(panel) : nullptr) {
         const auto* part =
@@ -143,11 +143,11 @@ Sight look(const commando::Level& level, const Strategy& strategy) {
     s.x = hero.x();
     s.y = hero.y();
     s.facing = hero.scaleX();
-    s.aim = level.rifle ? level.rifle->rotation() : 0;
+    s.aim = level.weapon.rifle ? level.weapon.rifle->rotation() : 0;
     s.standing = hero.gravity == 0;
     s.canJump = hero.jumpIzin;
     s.jumpsUsed = level.controls.jumpSay;
-    s.magazine = level.rifleMaxBullet;
+    s.magazine = level.weapon.rifleMaxBullet;
     s.dragging = level.controls._isDragging;
     s.locked = !level.controls.joyAllow;
     s.limit = level.controls.myBackgroundFirstWidth;
