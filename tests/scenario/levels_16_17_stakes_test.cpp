@@ -38,11 +38,15 @@ TEST_P(StakePit, TheCommandoFallingInDiesOnTheSpikes) {
     EXPECT_TRUE(level->youLost);
 }
 
-// On either rim, his rifle reaching out over the pit, he is unhurt.
+// On either rim, his rifle reaching out over the pit, he is unhurt. The foes his walk there
+// drops in are shot down as they come, so none of their bullets can be what fells him.
 TEST_P(StakePit, OnTheRimHeIsUnhurt) {
     for (const double x : {GetParam().left - 15, GetParam().left + 295}) {
         putCommando(x, kFloorY);
-        ticks(20);
+        for (int i = 0; i < 20; ++i) {
+            shootDownAll();
+            ticks(1);
+        }
         EXPECT_FALSE(level->commando->isDead) << x;
         EXPECT_EQ(level->commando->y(), kFloorY) << x;
     }
