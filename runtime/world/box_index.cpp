@@ -1,6 +1,7 @@
 #include "runtime/world/box_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace commando {
@@ -47,6 +48,7 @@ void BoxIndex::assign(std::vector<pf::Rect> boxes) {
     }
     for (int b = 0; b < buckets; ++b) first_[b + 1] += first_[b];
     members_.assign(first_.back(), 0);
+    marks_.assign((boxes_.size() + 63) / 64, 0);
     std::vector<int> next(first_.begin(), first_.end() - 1);
     for (int n = 0; n < static_cast<int>(boxes_.size()); ++n) {
         const pf::Rect& r = boxes_[n];
@@ -60,14 +62,30 @@ void BoxIndex::overlapping(const pf::Rect& box, std::vector<int>& found) const {
     found.clear();
     if (box.empty() || first_.size() < 2) return;
     const int from = bucketOf(box.left), to = bucketOf(box.right);
-    for (int b = from; b <= to; ++b) {
-        for (int m = first_[b]; m < first_[b + 1]; ++m) {
+    if (from == to) {
+        for (int m = first_[from]; m < first_[from + 1]; ++m) {
             if (boxes_[members_[m]].intersects(box)) found.push_back(members_[m]);
         }
+        return;
     }
-    if (from == to) return;
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
+    // Over several buckets a box can turn up in each: mark the numbers found and read the
+    // marks back in order, so that the answer comes ascending and once each without a sort.
+    int low = static_cast<int>(boxes_.size()), high = -1;
+    for (int b = from; b <= to; ++b) {
+        for (int m = first_[b]; m < first_[b + 1]; ++m) {
+            const int n = members_[m];
+            if (!boxes_[n].intersects(box)) continue;
+            marks_[n / 64] |= uint64_t{1} << (n % 64);
+            low = std::min(low, n);
+            high = std::max(high, n);
+        }
+    }
+    if (high < 0) return;
+    for (int w = low / 64; w <= high / 64; ++w) {
+        for (uint64_t bits = marks_[w]; bits != 0; bits &= bits - 1)
+            found.push_back(w * 64 + std::countr_zero(bits));
+        marks_[w] = 0;
+    }
 }
 
 }  // namespace commando

@@ -2,6 +2,7 @@
 // without testing them all.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -29,6 +30,8 @@ class BoxIndex {
     // Bucket b holds the numbers first_[b] to first_[b + 1] - 1 of `members_`, ascending.
     std::vector<int> first_;
     std::vector<int> members_;
+    // One bit a box, all clear between queries: what a query over several buckets has found.
+    mutable std::vector<uint64_t> marks_;
     double origin_ = 0;
     double width_ = 1;
 };
