@@ -68,6 +68,13 @@ class DisplayObject : public EventTarget {
         if (!space && topAt_ == changes_) return top_;
         return measure(space);
     }
+    // Bounds in the parent's space, kept until this object or anything under it changes.
+    Rect boundsInParent() const {
+        // The own transform is part of the subtree's stamp.
+        if (untracked_ == 0 && parentMemo_.at != 0 && parentMemo_.at >= subtreeAt_)
+            return parentMemo_.r;
+        return measureInParent();
+    }
     // Bounds in the parent's space, always positive.
     double width() const { return boundsInParent().width(); }
     // Kept while only the x of this object changes, as a world scrolling sideways.
@@ -122,7 +129,7 @@ class DisplayObject : public EventTarget {
     Rect boundsThrough(const Matrix& m, BoundsMemo& memo,
                        BoundsMemo DisplayObject::*nested = &DisplayObject::nestedMemo_) const;
     Rect measure(const DisplayObject* space) const;
-    Rect boundsInParent() const;
+    Rect measureInParent() const;
     void transformChanged();
     void addCounts(int activeClips, int untracked);
 
