@@ -31,9 +31,9 @@ class Container : public DisplayObject {
     // Deep: true for this object itself and for any descendant.
     bool contains(const DisplayObject* object) const;
     const std::vector<DisplayPtr>& children() const { return children_; }
-    // Rises whenever getChildByName could answer differently: a child added, taken away,
-    // moved in the order or renamed.
-    uint64_t namesVersion() const { return namesVersion_; }
+    // Rises whenever a child is added, taken away, moved in the order or renamed: what was
+    // found among the children, by index or by name, holds while it stays.
+    uint64_t childrenVersion() const { return childrenVersion_; }
     const Container* asContainer() const override { return this; }
 
     template <class T>
@@ -45,7 +45,7 @@ class Container : public DisplayObject {
     friend class DisplayObject;
     void namesChanged() {
         byNameStale_ = true;
-        ++namesVersion_;
+        ++childrenVersion_;
     }
 
     std::vector<DisplayPtr> children_;
@@ -53,7 +53,7 @@ class Container : public DisplayObject {
     mutable std::vector<std::pair<uint32_t, DisplayObject*>> byName_;
     mutable uint32_t byNameMask_ = 0;
     mutable bool byNameStale_ = false;
-    uint64_t namesVersion_ = 0;
+    uint64_t childrenVersion_ = 0;
 };
 
 using ContainerPtr = std::shared_ptr<Container>;

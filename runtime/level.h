@@ -33,6 +33,7 @@
 #include "runtime/script/scenario.h"
 #include "runtime/sound/level_sounds.h"
 #include "runtime/trace/combat_trace.h"
+#include "runtime/world/figure_casts.h"
 #include "runtime/world/world_obstacles.h"
 
 namespace commando {
@@ -273,6 +274,7 @@ class Level : public pf::Clip, public Arena, public PropStage {
     std::vector<pf::Name> blockNames_;
     // Checked for each world step, each figure's pass outside one and each bullet pass.
     WorldObstacles obstacles_{*this};
+    FigureCasts figureCasts_;
     BulletTargets targets_{*this, obstacles_};
     bool stepping_ = false;
     // Held weakly: a prop taken off the world may go.

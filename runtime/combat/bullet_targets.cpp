@@ -9,6 +9,7 @@ namespace commando {
 
 void BulletTargets::aim(const Bullet& bullet) {
     bullet_ = obstacles_.inWorld(bullet);
+    bulletOnStage_ = bullet.getBounds(nullptr);
     mine_ = bullet.name() == "comBullet";
     nearFresh_ = false;
 }
@@ -52,8 +53,8 @@ void BulletTargets::measureFigures() {
     boxes_.clear();
     commando_.clear();
     for (int i = 0; i < figures.numChildren(); ++i) {
-        const auto* f = dynamic_cast<const Figure*>(figures.children()[i].get());
-        boxes_.push_back(f && f->ghost ? obstacles_.inWorld(*f->ghost) : pf::Rect{});
+        const Figure* f = casts_.at(figures, i);
+        boxes_.push_back(f && f->ghost ? f->ghost->getBounds(nullptr) : pf::Rect{});
         commando_.push_back(f && f->internedName().id() == commando.id());
     }
     // Figures standing still leave the index as it was.
@@ -67,7 +68,7 @@ void BulletTargets::measureFigures() {
 
 const std::vector<int>& BulletTargets::figures() {
     if (!figuresFresh_) measureFigures();
-    figures_.overlapping(bullet_, found_);
+    figures_.overlapping(bulletOnStage_, found_);
     std::erase_if(found_, [this](int i) { return commando_[i] == mine_; });
     return found_;
 }

@@ -1,12 +1,13 @@
 // What the bullet pass tests a bullet against: the world's barrels and blocks, whose kept
-// boxes it shares with the figures' passes, and the figures, boxed the first time a bullet of
-// a pass asks, so that a bullet is tested only against what its box overlaps. A hit changes
-// the world, and the pass has everything checked again after it.
+// boxes it shares with the figures' passes, and the figures, boxed on the stage the first
+// time a bullet of a pass asks, so that a bullet is tested only against what its box overlaps. A
+// hit changes the world, and the pass has everything checked again after it.
 #pragma once
 
 #include <vector>
 
 #include "runtime/world/box_index.h"
+#include "runtime/world/figure_casts.h"
 #include "runtime/world/world_obstacles.h"
 
 namespace commando {
@@ -42,11 +43,14 @@ class BulletTargets {
 
     const Level& level_;
     WorldObstacles& obstacles_;
-    pf::Rect bullet_;
+    // The bullet's box in the world's space, for the obstacles, and on the stage, as the
+    // figures are measured, for one pass, in the space of the tests themselves.
+    pf::Rect bullet_, bulletOnStage_;
     bool mine_ = false;
     // What the aimed bullet's box meets of the obstacles, asked once a bullet.
     bool nearFresh_ = false;
     std::vector<int> near_;
+    FigureCasts casts_;
     BoxIndex figures_;
     bool figuresFresh_ = false;
     // Per child of insContainer: whether it is the commando.

@@ -1,7 +1,6 @@
 // The bullet and bomb passes: every projectile is settled by the first test that fires on
 // it, in a fixed order of tests.
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 #include "actors/bomba_mc.h"
@@ -32,9 +31,9 @@ using Obstacle = pf::DisplayObject* (BulletTargets::*)(int);
 // The loop over the obstacles numbered 1 to `count`. Only those in `near` can take the bullet,
 // so only they are visited; the loop ends where the full one does, past the last and holding
 // it.
+template <class Test>
 void eachNear(Level& level, BulletTargets& targets, const std::vector<int>& near, Obstacle at,
-              int count, int& cursor, pf::DisplayObject*& current,
-              const std::function<void(pf::DisplayObject*)>& test) {
+              int count, int& cursor, pf::DisplayObject*& current, const Test& test) {
     for (const int n : near) {
         if (!held(level)) break;
         cursor = n;

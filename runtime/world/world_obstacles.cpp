@@ -36,7 +36,7 @@ void WorldObstacles::findAgain() {
         objects_.push_back(world.getChildByName(level_.barrelName(n)));
     for (int n = 1; n <= level_.total_block; ++n)
         objects_.push_back(world.getChildByName(level_.blockName(n)));
-    namesVersion_ = world.namesVersion();
+    childrenVersion_ = world.childrenVersion();
     checked_ = false;
 }
 

@@ -42,7 +42,7 @@ class WorldObstacles {
 
   private:
     bool stale() const {
-        return !world_ || world_->namesVersion() != namesVersion_ ||
+        return !world_ || world_->childrenVersion() != childrenVersion_ ||
                static_cast<int>(objects_.size()) != count();
     }
     void findAgain();
@@ -54,7 +54,7 @@ class WorldObstacles {
     const int& totalBlock_;
     // The world as last looked up by name, and what it found.
     const pf::Container* world_ = nullptr;
-    uint64_t namesVersion_ = 0;
+    uint64_t childrenVersion_ = 0;
     std::vector<pf::DisplayObject*> objects_;
     std::vector<pf::Rect> boxes_;
     BoxIndex index_;

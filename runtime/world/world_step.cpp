@@ -44,7 +44,9 @@ void Level::stepWorld() {
     // By index, counting afresh each time: the figure behind one that leaves moves into its
     // place and waits for the next frame.
     for (cursors.insSay = 0; cursors.insSay < insContainer->numChildren(); ++cursors.insSay) {
-        cursors.ins = std::dynamic_pointer_cast<Figure>(insContainer->children()[cursors.insSay]);
+        Figure* figure = figureCasts_.at(*insContainer, cursors.insSay);
+        cursors.ins =
+            figure ? FigurePtr(insContainer->children()[cursors.insSay], figure) : nullptr;
         if (!cursors.ins) continue;
         physics(*cursors.ins);
     }

@@ -112,6 +112,30 @@ TEST_F(WorldStepTest, TheHitPassesFirstRunInTheFrameAfterTheFirstWorldStep) {
     EXPECT_TRUE(app->hasFrame(l, "bulletHitControl"));
 }
 
+// The step keeps what it found among the figures from one frame to the next; a change to the
+// container between steps is met as it is.
+TEST_F(WorldStepTest, WhatTakesAFiguresPlaceBetweenStepsIsSteppedAsWhatItIs) {
+    world(1);
+    pf::Container& figures = *level->insContainer;
+    FigurePtr gone = figure("gone", 2000, 100);
+    figures.addChild(gone);
+    ticks(1);
+    const double goneAt = gone->y();
+    figures.removeChild(gone.get());
+    auto plain = std::make_shared<pf::Clip>();
+    plain->setPosition(2500, 100);
+    figures.addChildAt(plain, 1);
+    ticks(3);
+    EXPECT_EQ(gone->y(), goneAt);
+    EXPECT_EQ(plain->y(), 100);
+    figures.removeChild(plain.get());
+    FigurePtr came = figure("came", 3000, 100);
+    figures.addChild(came);
+    ticks(3);
+    // Falling: 0, 1 and 2 more a frame.
+    EXPECT_EQ(came->y(), 103);
+}
+
 TEST_F(WorldStepTest, LevelsWithoutABombContainerHaveNoBombPass) {
     world(2);
     ticks(2);
