@@ -1,6 +1,7 @@
 // A display object with an ordered list of children; the last child is drawn on top.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,9 @@ class Container : public DisplayObject {
     // Deep: true for this object itself and for any descendant.
     bool contains(const DisplayObject* object) const;
     const std::vector<DisplayPtr>& children() const { return children_; }
+    // Rises whenever getChildByName could answer differently: a child added, taken away,
+    // moved in the order or renamed.
+    uint64_t namesVersion() const { return namesVersion_; }
     const Container* asContainer() const override { return this; }
 
     template <class T>
@@ -39,13 +43,17 @@ class Container : public DisplayObject {
 
   private:
     friend class DisplayObject;
-    void namesChanged() { byNameStale_ = true; }
+    void namesChanged() {
+        byNameStale_ = true;
+        ++namesVersion_;
+    }
 
     std::vector<DisplayPtr> children_;
     // The first child of each interned name, hashed by name: built when first needed.
     mutable std::vector<std::pair<uint32_t, DisplayObject*>> byName_;
     mutable uint32_t byNameMask_ = 0;
     mutable bool byNameStale_ = false;
+    uint64_t namesVersion_ = 0;
 };
 
 using ContainerPtr = std::shared_ptr<Container>;

@@ -233,10 +233,7 @@ double DisplayObject::height() const {
     return boundsThrough(m, heightMemo_, &DisplayObject::heightMemo_).height();
 }
 
-Rect DisplayObject::boundsInParent() const {
-    // The own transform is part of the subtree's stamp.
-    if (untracked_ == 0 && parentMemo_.at != 0 && parentMemo_.at >= subtreeAt_)
-        return parentMemo_.r;
+Rect DisplayObject::measureInParent() const {
     return boundsThrough(local_, parentMemo_);
 }
 

@@ -69,6 +69,13 @@ class DisplayObject : public EventTarget {
         if (!space && topAt_ == changes_) return top_;
         return measure(space);
     }
+    // Bounds in the parent's space, kept until this object or anything under it changes.
+    Rect boundsInParent() const {
+        // The own transform is part of the subtree's stamp.
+        if (untracked_ == 0 && parentMemo_.at != 0 && parentMemo_.at >= subtreeAt_)
+            return parentMemo_.r;
+        return measureInParent();
+    }
     // Bounds in the parent's space, always positive.
     double width() const { return boundsInParent().width(); }
     // Kept while only the x of this object changes, as a world scrolling sideways.
@@ -127,7 +134,7 @@ class DisplayObject : public EventTarget {
     // are the empty box through any matrix, so walks above pass it by.
     bool knownBlank() const { return blank_ && untracked_ == 0 && blankAt_ >= subtreeAt_; }
     Rect measure(const DisplayObject* space) const;
-    Rect boundsInParent() const;
+    Rect measureInParent() const;
     void transformChanged();
     void addCounts(int activeClips, int untracked);
 

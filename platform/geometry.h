@@ -51,6 +51,12 @@ struct Rect {
     }
 };
 
+// Equal to the last bit in every edge.
+inline bool sameBits(const Rect& p, const Rect& q) {
+    return sameBits(p.left, q.left) && sameBits(p.top, q.top) && sameBits(p.right, q.right) &&
+           sameBits(p.bottom, q.bottom);
+}
+
 // x' = a*x + c*y + tx ; y' = b*x + d*y + ty
 struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

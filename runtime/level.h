@@ -21,6 +21,7 @@
 #include "platform/sound.h"
 #include "platform/store.h"
 #include "platform/timer.h"
+#include "runtime/combat/bullet_targets.h"
 #include "runtime/controls/control_state.h"
 #include "runtime/effects/effect_classes.h"
 #include "runtime/effects/effect_slot.h"
@@ -32,7 +33,7 @@
 #include "runtime/script/scenario.h"
 #include "runtime/sound/level_sounds.h"
 #include "runtime/trace/combat_trace.h"
-#include "runtime/world/figure_obstacles.h"
+#include "runtime/world/world_obstacles.h"
 
 namespace commando {
 
@@ -258,7 +259,7 @@ class Level : public pf::Clip, public Arena, public PropStage {
     void clampCommando();
     // The barrels then the blocks against the figure, only those it may meet tested.
     void meetObstacles(Figure& figure);
-    // Barrel or block `n` as FigureObstacles numbers them, as the full loop tests it.
+    // Barrel or block `n` as WorldObstacles numbers them, as the full loop tests it.
     void testObstacle(Figure& figure, int n);
     void landOn(Figure& figure, const pf::DisplayObject* obstacle);
     void pushOutOf(Figure& figure, const pf::DisplayObject* obstacle);
@@ -270,8 +271,9 @@ class Level : public pf::Clip, public Arena, public PropStage {
     // Built once: the obstacles are looked up by these names every pass.
     std::vector<pf::Name> barrelNames_;
     std::vector<pf::Name> blockNames_;
-    // Measured afresh for each world step, and for each pass outside one.
-    FigureObstacles obstacles_{*this};
+    // Checked for each world step, each figure's pass outside one and each bullet pass.
+    WorldObstacles obstacles_{*this};
+    BulletTargets targets_{*this, obstacles_};
     bool stepping_ = false;
     // Held weakly: a prop taken off the world may go.
     std::vector<std::weak_ptr<Prop>> props_;

@@ -1,60 +1,72 @@
 #include "runtime/combat/bullet_targets.h"
 
+#include <algorithm>
+
 #include "actors/bullet.h"
 #include "runtime/level.h"
 
 namespace commando {
 
 void BulletTargets::aim(const Bullet& bullet) {
-    bullet_ = bullet.getBounds(nullptr);
+    bullet_ = obstacles_.inWorld(bullet);
     mine_ = bullet.name() == "comBullet";
+    nearFresh_ = false;
 }
 
 void BulletTargets::forget() {
-    barrels_.fresh = blocks_.fresh = figures_.fresh = false;
+    obstacles_.forget();
+    nearFresh_ = figuresFresh_ = false;
 }
 
-void BulletTargets::measureObstacles(Measured& into, ObstacleName name, int count) {
-    std::vector<pf::Rect> boxes;
-    for (int n = 1; n <= count; ++n) {
-        const pf::DisplayObject* o = level_.myBackground->getChildByName((level_.*name)(n));
-        boxes.push_back(o ? o->getBounds(nullptr) : pf::Rect{});
+// A bullet that meets a barrel is taken there and asks nothing of the blocks, so both steps
+// can share one question.
+const std::vector<int>& BulletTargets::obstaclesNear() {
+    if (!nearFresh_) near_ = obstacles_.near(bullet_);
+    nearFresh_ = true;
+    return near_;
+}
+
+const std::vector<int>& BulletTargets::barrels() {
+    const std::vector<int>& near = obstaclesNear();
+    found_.clear();
+    const int barrels = obstacles_.barrels();
+    for (const int i : near) {
+        if (i >= barrels) break;
+        found_.push_back(i + 1);
     }
-    into.index.assign(std::move(boxes));
-    into.fresh = true;
+    return found_;
+}
+
+const std::vector<int>& BulletTargets::blocks() {
+    const std::vector<int>& near = obstaclesNear();
+    found_.clear();
+    const int barrels = obstacles_.barrels();
+    for (const int i : near)
+        if (i >= barrels) found_.push_back(i - barrels + 1);
+    return found_;
 }
 
 void BulletTargets::measureFigures() {
     const pf::Container& figures = *level_.insContainer;
-    std::vector<pf::Rect> boxes;
+    boxes_.clear();
     commando_.clear();
     for (int i = 0; i < figures.numChildren(); ++i) {
-        const auto* f = dynamic_cast<const Figure*>(figures.childAt(i).get());
-        boxes.push_back(f && f->ghost ? f->ghost->getBounds(nullptr) : pf::Rect{});
+        const auto* f = dynamic_cast<const Figure*>(figures.children()[i].get());
+        boxes_.push_back(f && f->ghost ? obstacles_.inWorld(*f->ghost) : pf::Rect{});
         commando_.push_back(f && f->name() == "commando");
     }
-    figures_.index.assign(std::move(boxes));
-    figures_.fresh = true;
-}
-
-const std::vector<int>& BulletTargets::obstacles(Measured& m, ObstacleName name, int count) {
-    if (!m.fresh) measureObstacles(m, name, count);
-    m.index.overlapping(bullet_, found_);
-    for (int& n : found_) ++n;
-    return found_;
-}
-
-const std::vector<int>& BulletTargets::barrels() {
-    return obstacles(barrels_, &Level::barrelName, level_.total_barrel);
-}
-
-const std::vector<int>& BulletTargets::blocks() {
-    return obstacles(blocks_, &Level::blockName, level_.total_block);
+    // Figures standing still leave the index as it was.
+    if (!std::equal(boxes_.begin(), boxes_.end(), indexed_.begin(), indexed_.end(),
+                    [](const pf::Rect& p, const pf::Rect& q) { return pf::sameBits(p, q); })) {
+        indexed_ = boxes_;
+        figures_.assign(indexed_);
+    }
+    figuresFresh_ = true;
 }
 
 const std::vector<int>& BulletTargets::figures() {
-    if (!figures_.fresh) measureFigures();
-    figures_.index.overlapping(bullet_, found_);
+    if (!figuresFresh_) measureFigures();
+    figures_.overlapping(bullet_, found_);
     std::erase_if(found_, [this](int i) { return commando_[i] == mine_; });
     return found_;
 }

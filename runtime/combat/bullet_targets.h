@@ -1,58 +1,58 @@
-// What the bullet pass tests a bullet against, measured once for the pass: the barrels, the
-// blocks and the figures, each boxed in top-of-tree space the first time a bullet asks, so
-// that a bullet is tested only against what its box overlaps. A hit changes the world, and
-// the pass has everything measured again after it.
+// What the bullet pass tests a bullet against: the world's barrels and blocks, whose kept
+// boxes it shares with the figures' passes, and the figures, boxed the first time a bullet of
+// a pass asks, so that a bullet is tested only against what its box overlaps. A hit changes
+// the world, and the pass has everything checked again after it.
 #pragma once
 
 #include <vector>
 
-#include "platform/name.h"
 #include "runtime/world/box_index.h"
-
-namespace pf {
-class DisplayObject;
-}
+#include "runtime/world/world_obstacles.h"
 
 namespace commando {
 
 class Bullet;
 class Level;
 
-// The name of obstacle n of one kind (Level::barrelName, Level::blockName).
-using ObstacleName = const pf::Name& (Level::*)(int) const;
-
 class BulletTargets {
   public:
-    explicit BulletTargets(const Level& level) : level_(level) {}
+    BulletTargets(const Level& level, WorldObstacles& obstacles)
+        : level_(level), obstacles_(obstacles) {}
 
     // The bullet the next questions are about.
     void aim(const Bullet& bullet);
-    // The world has changed: what is asked next is measured again.
+    // A new pass, or the world has changed: what is asked next is measured again.
     void forget();
 
     // Numbers from 1, ascending, of the barrels ("barrel_" plus the number) and of the blocks
-    // whose boxes the bullet's overlaps.
+    // whose boxes the bullet's may overlap.
     const std::vector<int>& barrels();
     const std::vector<int>& blocks();
-    // Indices in insContainer, ascending, of the figures whose ghost the bullet's box
-    // overlaps, among those on the other side of the friend/foe rule from the bullet.
+    // Indices in insContainer, ascending, of the figures whose ghost the bullet's box may
+    // overlap, among those on the other side of the friend/foe rule from the bullet.
     const std::vector<int>& figures();
 
+    // Barrel or block number n, from 1, as the world finds it by name now.
+    pf::DisplayObject* barrel(int n) { return obstacles_.at(n - 1); }
+    pf::DisplayObject* block(int n) { return obstacles_.at(obstacles_.barrels() + n - 1); }
+
   private:
-    struct Measured {
-        BoxIndex index;
-        bool fresh = false;
-    };
-    void measureObstacles(Measured& into, ObstacleName name, int count);
-    const std::vector<int>& obstacles(Measured& m, ObstacleName name, int count);
     void measureFigures();
+    const std::vector<int>& obstaclesNear();
 
     const Level& level_;
+    WorldObstacles& obstacles_;
     pf::Rect bullet_;
     bool mine_ = false;
-    Measured barrels_, blocks_, figures_;
+    // What the aimed bullet's box meets of the obstacles, asked once a bullet.
+    bool nearFresh_ = false;
+    std::vector<int> near_;
+    BoxIndex figures_;
+    bool figuresFresh_ = false;
     // Per child of insContainer: whether it is the commando.
     std::vector<bool> commando_;
+    // The figures' boxes as indexed, and as measured for this pass.
+    std::vector<pf::Rect> indexed_, boxes_;
     std::vector<int> found_;
 };
 

@@ -26,26 +26,30 @@ bool overlaps(const pf::DisplayObject& a, const pf::DisplayObject* b) {
     return b && a.hitTestObject(*b);
 }
 
+// Barrel or block number n as the world finds it.
+using Obstacle = pf::DisplayObject* (BulletTargets::*)(int);
+
 // The loop over the obstacles numbered 1 to `count`. Only those in `near` can take the bullet,
 // so only they are visited; the loop ends where the full one does, past the last and holding
 // it.
-void eachNear(Level& level, const std::vector<int>& near, ObstacleName name, int count, int& cursor,
-              pf::DisplayObject*& current, const std::function<void(pf::DisplayObject*)>& test) {
+void eachNear(Level& level, BulletTargets& targets, const std::vector<int>& near, Obstacle at,
+              int count, int& cursor, pf::DisplayObject*& current,
+              const std::function<void(pf::DisplayObject*)>& test) {
     for (const int n : near) {
         if (!held(level)) break;
         cursor = n;
-        current = level.myBackground->getChildByName((level.*name)(cursor));
+        current = (targets.*at)(cursor);
         test(current);
     }
-    if (count >= 1) current = level.myBackground->getChildByName((level.*name)(count));
+    if (count >= 1) current = (targets.*at)(count);
     cursor = std::max(count, 0) + 1;
 }
 
 const std::vector<int> kNone;
 
 void barrelStep(Level& level, Bullet& bullet, BulletTargets& targets) {
-    eachNear(level, held(level) ? targets.barrels() : kNone, &Level::barrelName, level.total_barrel,
-             level.cursors.sayi_barrel, level.cursors.my_barrels,
+    eachNear(level, targets, held(level) ? targets.barrels() : kNone, &BulletTargets::barrel,
+             level.total_barrel, level.cursors.sayi_barrel, level.cursors.my_barrels,
              [&level, &bullet](pf::DisplayObject* barrel) {
                  if (!overlaps(bullet, barrel) || !barrel->visible()) return;
                  fillSlot(level.slots.boom, "boomMc", *level.myBackground,
@@ -57,8 +61,8 @@ void barrelStep(Level& level, Bullet& bullet, BulletTargets& targets) {
 
 // A block stops bullets whether it is drawn or not.
 void blockStep(Level& level, Bullet& bullet, BulletTargets& targets) {
-    eachNear(level, held(level) ? targets.blocks() : kNone, &Level::blockName, level.total_block,
-             level.cursors.sayi_block, level.cursors.my_blocks,
+    eachNear(level, targets, held(level) ? targets.blocks() : kNone, &BulletTargets::block,
+             level.total_block, level.cursors.sayi_block, level.cursors.my_blocks,
              [&level, &bullet](pf::DisplayObject* block) {
                  if (overlaps(bullet, block)) consumeBullet(level);
              });
@@ -79,7 +83,9 @@ void Level::takeHeldBullet() {
 void Level::bulletHitControl() {
     if (!bulletContainer) return;
     const HitConfig& rules = config.hits;
-    BulletTargets targets(*this);
+    // Whatever ran since the world step may have moved an obstacle.
+    BulletTargets& targets = targets_;
+    targets.forget();
     // By index, counting afresh each time: the bullet behind one taken out moves into its
     // place and waits for a later pass.
     for (int i = 0; i < bulletContainer->numChildren(); ++i) {

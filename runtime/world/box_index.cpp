@@ -16,8 +16,8 @@ bool finite(const pf::Rect& r) {
 
 }  // namespace
 
-void BoxIndex::assign(std::vector<pf::Rect> boxes) {
-    boxes_ = std::move(boxes);
+void BoxIndex::assign(const std::vector<pf::Rect>& boxes) {
+    boxes_.assign(boxes.begin(), boxes.end());
     // A bucket about as wide as the boxes on average, over the span their finite edges cover;
     // a box reaching out of it lands in the end buckets.
     double left = INFINITY, right = -INFINITY, widths = 0;

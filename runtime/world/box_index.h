@@ -12,7 +12,7 @@ namespace commando {
 class BoxIndex {
   public:
     // Box n keeps the number n; an empty box is never found.
-    void assign(std::vector<pf::Rect> boxes);
+    void assign(const std::vector<pf::Rect>& boxes);
     // The numbers, ascending, of the boxes that `box` overlaps as pf::Rect::intersects has it.
     void overlapping(const pf::Rect& box, std::vector<int>& found) const;
 

@@ -25,8 +25,6 @@ const pf::DisplayObject* solidBarrel(const pf::DisplayObject* barrel) {
 }  // namespace
 
 void Level::physics(Figure& figure) {
-    const auto keep = figure.self();
-
     if (figure.legs) {
         if (figure.isWalking) {
             figure.legs->play();
@@ -59,7 +57,12 @@ void Level::physics(Figure& figure) {
     }
 
     const bool outcomeOpen = config.removesAfterLoss ? !youWon : !youWon && !youLost;
-    if (figure.isDead && outcomeOpen && figure.parent()) figure.parent()->removeChild(&figure);
+    // Held from here on: the rest of the pass still works on a figure taken out.
+    pf::DisplayPtr keep;
+    if (figure.isDead && outcomeOpen && figure.parent()) {
+        keep = figure.self();
+        figure.parent()->removeChild(&figure);
+    }
 
     followAndFall(figure);
     forEachProp([this, &figure](Prop& prop) { prop.afterFigure(*this, figure); });
@@ -70,12 +73,18 @@ void Level::physics(Figure& figure) {
 // (whose test leaves `grounded`). A landing or a push moves the figure: what is near is asked
 // again for the rest.
 void Level::meetObstacles(Figure& figure) {
-    const int barrels = std::max(total_barrel, 0);
-    const int last = barrels + std::max(total_block, 0) - 1;
+    const int last = obstacles_.count() - 1;
     int tested = -1;
     for (bool moved = true; moved;) {
         moved = false;
-        for (const int n : obstacles_.near(figure)) {
+        // One box over both: an obstacle it takes in beside them meets neither, which the real
+        // tests find.
+        pf::Rect box;
+        if (figure.ghost)
+            box = obstacles_.inWorld(*figure.ghost, figure.ghostBottom);
+        else if (figure.ghostBottom)
+            box = obstacles_.inWorld(*figure.ghostBottom);
+        for (const int n : obstacles_.near(box)) {
             if (n <= tested) continue;
             if (n >= last) break;
             const double x = figure.x(), y = figure.y();
@@ -87,25 +96,18 @@ void Level::meetObstacles(Figure& figure) {
     }
     if (last >= 0) testObstacle(figure, last);
     // The cursors end where the full loops leave them.
-    if (total_barrel >= 1)
-        cursors.my_barrels = myBackground->getChildByName(barrelName(total_barrel));
+    const int barrels = obstacles_.barrels();
+    if (total_barrel >= 1) cursors.my_barrels = obstacles_.at(barrels - 1);
     cursors.sayi_barrel = barrels + 1;
-    if (total_block >= 1) cursors.my_blocks = myBackground->getChildByName(blockName(total_block));
+    if (total_block >= 1) cursors.my_blocks = obstacles_.at(last);
     cursors.sayi_block = std::max(total_block, 0) + 1;
 }
 
 void Level::testObstacle(Figure& figure, int n) {
-    const int barrels = std::max(total_barrel, 0);
-    if (n < barrels) {
-        const pf::DisplayObject* barrel =
-            solidBarrel(myBackground->getChildByName(barrelName(n + 1)));
-        landOn(figure, barrel);
-        pushOutOf(figure, barrel);
-    } else {
-        const pf::DisplayObject* block = myBackground->getChildByName(blockName(n - barrels + 1));
-        landOn(figure, block);
-        pushOutOf(figure, block);
-    }
+    const pf::DisplayObject* obstacle = obstacles_.at(n);
+    if (n < obstacles_.barrels()) obstacle = solidBarrel(obstacle);
+    landOn(figure, obstacle);
+    pushOutOf(figure, obstacle);
 }
 
 void Level::landOn(Figure& figure, const pf::DisplayObject* obstacle) {

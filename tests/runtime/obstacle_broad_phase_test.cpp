@@ -203,5 +203,52 @@ TEST_F(LevelTest, AFigureAfterAGateOpensMeetsTheLiftedBlock) {
     EXPECT_EQ(enemy.gravity, 0);
 }
 
+// The obstacles' boxes are kept from one step to the next in the world's space; whatever
+// happens to a block between two steps, the next step meets it where it is then.
+struct BetweenSteps {
+    const char* label;
+    void (*change)(commando::Level&);
+};
+
+class KeptObstaclesTest : public LevelTest, public ::testing::WithParamInterface<BetweenSteps> {};
+
+TEST_P(KeptObstaclesTest, TheNextStepMeetsTheBlockWhereItIsNow) {
+    make(counts(1, 0, 3), [](FixtureLevel& l) {
+        l.add(figure("commando", 700, 540));
+        l.add(obstacle("block_1", 600, 600, 200, 100));
+        l.add(obstacle("block_2", 6000, 600, 200, 100));
+        l.add(obstacle("block_3", 9000, 600, 100, 100));
+    });
+    Figure& enemy = *spawn("enemy", 3000, 530);
+    ticks(1);
+    ASSERT_FALSE(enemy.grounded);
+    GetParam().change(*level);
+    ticks(1);
+    EXPECT_EQ(enemy.y(), 540);
+    EXPECT_EQ(enemy.gravity, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptObstaclesTest,
+    ::testing::Values(BetweenSteps{"MovedUnderHim",
+                                   [](commando::Level& l) {
+                                       l.myBackground->getChildByName("block_2")->setX(2900);
+                                   }},
+                      BetweenSteps{"ReplacedByAnotherOfItsName",
+                                   [](commando::Level& l) {
+                                       l.myBackground->removeChild(
+                                           l.myBackground->getChildByName("block_2"));
+                                       l.myBackground->addChild(
+                                           obstacle("block_2", 2900, 600, 200, 100));
+                                   }},
+                      BetweenSteps{"MovedWhileTheCameraScrolls",
+                                   [](commando::Level& l) {
+                                       l.myBackground->getChildByName("block_2")->setX(2900);
+                                       l.myBackground->setPosition(-2400, -300);
+                                   }}),
+    [](const ::testing::TestParamInfo<BetweenSteps>& info) {
+        return std::string(info.param.label);
+    });
+
 }  // namespace
 }  // namespace runtime_testing
