@@ -138,21 +138,12 @@ class DisplayObject : public EventTarget {
     void transformChanged();
     void addCounts(int activeClips, int untracked);
 
-    // What the bounds walk reads of every child it passes, side by side in memory.
-    bool absent_ = false;
-    bool measured_ = true;
-    mutable bool blank_ = false;
-    // And what the playhead pass reads of them.
-    bool playheadActive_ = false;
-    int activeClips_ = 0;
-    int untracked_ = 0;
-    // Stamps from one counter of changes: anything in the subtree; the last walk that found
-    // out whether the subtree is blank.
-    uint64_t subtreeAt_ = 0;
-    mutable uint64_t blankAt_ = 0;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
+    bool absent_ = false;
+    bool measured_ = true;
     bool isRoot_ = false;
+    bool playheadActive_ = false;
     std::string name_;
     Name internedName_;
     Container* parent_ = nullptr;
@@ -162,8 +153,14 @@ class DisplayObject : public EventTarget {
     Matrix local_ = Matrix::turned(turn_, 0, 0, 1, 1);
     mutable Matrix concat_;
     mutable uint64_t concatAt_ = 0;
-    // Own transform or parent, stamped as subtreeAt_.
+    // Stamps from one counter of changes: own transform or parent; anything in the subtree;
+    // the last walk that found out whether the subtree is blank.
     uint64_t changedAt_ = 0;
+    uint64_t subtreeAt_ = 0;
+    mutable uint64_t blankAt_ = 0;
+    // Beside the stamps, which every kept measure reads with them.
+    int untracked_ = 0;
+    mutable bool blank_ = false;
     mutable BoundsMemo spaceMemo_, parentMemo_, nestedMemo_;
     // The walk of height(): this object and everything under it, its own x left out.
     mutable BoundsMemo heightMemo_;
@@ -172,6 +169,7 @@ class DisplayObject : public EventTarget {
     mutable uint64_t topAt_ = 0;
     // The stamp of the latest change anywhere.
     static uint64_t changes_;
+    int activeClips_ = 0;
 };
 
 using DisplayPtr = std::shared_ptr<DisplayObject>;
