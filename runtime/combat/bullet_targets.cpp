@@ -47,13 +47,14 @@ const std::vector<int>& BulletTargets::blocks() {
 }
 
 void BulletTargets::measureFigures() {
+    static const pf::Name commando("commando");
     const pf::Container& figures = *level_.insContainer;
     boxes_.clear();
     commando_.clear();
     for (int i = 0; i < figures.numChildren(); ++i) {
         const auto* f = dynamic_cast<const Figure*>(figures.children()[i].get());
         boxes_.push_back(f && f->ghost ? obstacles_.inWorld(*f->ghost) : pf::Rect{});
-        commando_.push_back(f && f->name() == "commando");
+        commando_.push_back(f && f->internedName().id() == commando.id());
     }
     // Figures standing still leave the index as it was.
     if (!std::equal(boxes_.begin(), boxes_.end(), indexed_.begin(), indexed_.end(),

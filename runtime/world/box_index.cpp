@@ -31,7 +31,7 @@ void BoxIndex::assign(const std::vector<pf::Rect>& boxes) {
     }
     int buckets = 1;
     origin_ = 0;
-    width_ = 1;
+    perWidth_ = 1;
     // Finite edges can still lie so far apart that their span, or the sum of the widths, is
     // not: such boxes all share one bucket rather than size the index.
     const double span = right - left;
@@ -39,7 +39,7 @@ void BoxIndex::assign(const std::vector<pf::Rect>& boxes) {
         const double typical = std::max(widths / counted, span / (kBucketsPerBox * counted));
         buckets = static_cast<int>(std::clamp(span / typical, 1.0, 1.0 * kBucketsPerBox * counted));
         origin_ = left;
-        width_ = span / buckets;
+        perWidth_ = buckets / span;
     }
     first_.assign(buckets + 1, 0);
     for (const pf::Rect& r : boxes_) {

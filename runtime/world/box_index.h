@@ -19,7 +19,7 @@ class BoxIndex {
   private:
     // Rises with x, so two boxes that overlap share at least one bucket.
     int bucketOf(double x) const {
-        const double t = (x - origin_) / width_;
+        const double t = (x - origin_) * perWidth_;
         const int last = static_cast<int>(first_.size()) - 2;
         if (!(t > 0)) return 0;
         if (t >= last) return last;
@@ -33,7 +33,8 @@ class BoxIndex {
     // One bit a box, all clear between queries: what a query over several buckets has found.
     mutable std::vector<uint64_t> marks_;
     double origin_ = 0;
-    double width_ = 1;
+    // One over the buckets' width.
+    double perWidth_ = 1;
 };
 
 }  // namespace commando
