@@ -58,14 +58,13 @@ void Clip::addFrameScript(int frame, std::function<void()> script) {
     scripts_[frame] = std::move(script);
 }
 
-void Clip::addTrack(DisplayObject* child, std::vector<ChildPose> poses) {
-    const bool still = std::all_of(poses.begin(), poses.end(), [&](const ChildPose& q) {
+PoseTrack::PoseTrack(std::vector<ChildPose> posesPerFrame) : poses(std::move(posesPerFrame)) {
+    still = std::all_of(poses.begin(), poses.end(), [&](const ChildPose& q) {
         const ChildPose& first = poses.front();
         return q.x == first.x && q.y == first.y && q.scaleX == first.scaleX &&
                q.scaleY == first.scaleY && q.rotation == first.rotation && q.alpha == first.alpha;
     });
     // Poses of one rotation share a turn: a sine and cosine a keyframe, not a frame.
-    std::vector<Turning> turns;
     turns.reserve(poses.size());
     for (const ChildPose& p : poses) {
         const double degrees = normalizeRotation(p.rotation);
@@ -74,18 +73,21 @@ void Clip::addTrack(DisplayObject* child, std::vector<ChildPose> poses) {
         else
             turns.push_back(turns.back());
     }
-    Track t{child, std::move(poses), std::move(turns), still};
-    tracks_.push_back(std::move(t));
-    Track& added = tracks_.back();
-    if (added.poses.empty()) return;
-    const size_t at = std::min<size_t>(frame_ - 1, added.poses.size() - 1);
-    child->setTimelineAbsent(!added.poses[at].present);
+}
+
+void Clip::addTrack(DisplayObject* child, std::shared_ptr<const PoseTrack> track) {
+    tracks_.push_back({child, std::move(track)});
+    const Track& added = tracks_.back();
+    const auto& poses = added.track->poses;
+    if (poses.empty()) return;
+    const size_t at = std::min<size_t>(frame_ - 1, poses.size() - 1);
+    child->setTimelineAbsent(!poses[at].present);
     place(added, at);
 }
 
 void Clip::place(const Track& t, size_t frame) {
-    const ChildPose& p = t.poses[frame];
-    const Turning& r = t.turns[frame];
+    const ChildPose& p = t.track->poses[frame];
+    const PoseTrack::Turning& r = t.track->turns[frame];
     t.child->setPose(p.x, p.y, p.scaleX, p.scaleY, r.degrees, r.turn);
     t.child->setAlpha(p.alpha);
 }
@@ -100,11 +102,12 @@ void Clip::enterFrame(int frame) {
 
 void Clip::applyPoses() {
     for (const Track& t : tracks_) {
-        if (t.poses.empty()) continue;
-        const size_t at = std::min<size_t>(frame_ - 1, t.poses.size() - 1);
-        const ChildPose& p = t.poses[at];
+        const auto& poses = t.track->poses;
+        if (poses.empty()) continue;
+        const size_t at = std::min<size_t>(frame_ - 1, poses.size() - 1);
+        const ChildPose& p = poses[at];
         t.child->setTimelineAbsent(!p.present);
-        if (t.still || !p.present) continue;
+        if (t.track->still || !p.present) continue;
         place(t, at);
     }
 }

@@ -17,10 +17,26 @@ struct ChildPose {
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
 };
 
+// The poses of one authored child on every frame, each rotation brought into range with its
+// cosine and sine: made once for a piece of art and shared by every clip built from it.
+struct PoseTrack {
+    explicit PoseTrack(std::vector<ChildPose> posesPerFrame);
+    struct Turning {
+        double degrees;
+        Matrix::Turn turn;
+    };
+    std::vector<ChildPose> poses;
+    std::vector<Turning> turns;  // one a pose
+    // A child that never moves on the timeline is left to code (an arm aimed by the game).
+    bool still;
+};
+
 class Clip : public Container {
   public:
     Clip();
     ~Clip() override;
+
+    Clip* asClip() override { return this; }
 
     int currentFrame() const { return frame_; }
     int totalFrames() const { return total_; }
@@ -40,7 +56,10 @@ class Clip : public Container {
 
     // Art set-up: frame count and the poses of authored children per frame.
     void setTotalFrames(int n);
-    void addTrack(DisplayObject* child, std::vector<ChildPose> posesPerFrame);
+    void addTrack(DisplayObject* child, std::shared_ptr<const PoseTrack> track);
+    void addTrack(DisplayObject* child, std::vector<ChildPose> posesPerFrame) {
+        addTrack(child, std::make_shared<const PoseTrack>(std::move(posesPerFrame)));
+    }
 
     // Frame loop: the script of a frame entered by construction or goto, not yet run.
     void runPendingScript();
@@ -53,17 +72,9 @@ class Clip : public Container {
     // Whether the playhead pass has anything to do here: a script owed or frames to play.
     void updatePlayhead();
 
-    // A pose's rotation brought into range, with its cosine and sine.
-    struct Turning {
-        double degrees;
-        Matrix::Turn turn;
-    };
     struct Track {
         DisplayObject* child;
-        std::vector<ChildPose> poses;
-        std::vector<Turning> turns;  // one a pose, worked out when the track is set
-        // A child that never moves on the timeline is left to code (an arm aimed by the game).
-        bool still;
+        std::shared_ptr<const PoseTrack> track;
     };
     static void place(const Track& t, size_t frame);
 

@@ -190,14 +190,22 @@ Rect DisplayObject::boundsThrough(const Matrix& m, BoundsMemo& memo,
                                   BoundsMemo DisplayObject::*nested) const {
     const bool keep = untracked_ == 0;
     if (keep && memo.at >= subtreeAt_ && memo.at != 0 && memo.m.same(m)) return memo.r;
-    Rect r = m.apply(contentBounds());
+    const Rect content = contentBounds();
+    Rect r = m.apply(content);
+    // An empty box joins nothing, so leaving out a blank child changes no bit of the union.
+    bool blank = content.empty();
     if (const Container* c = asContainer()) {
         for (const auto& child : c->children()) {
-            if (child->timelineAbsent() || !child->measured_) continue;
+            if (child->timelineAbsent() || !child->measured_ || child->knownBlank()) continue;
             r.add(child->boundsThrough(m * child->local_, (*child).*nested, nested));
+            blank = blank && child->knownBlank();
         }
     }
-    if (keep) memo = {m, r, changes_};
+    if (keep) {
+        memo = {m, r, changes_};
+        blank_ = blank;
+        blankAt_ = changes_;
+    }
     return r;
 }
 

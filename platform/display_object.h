@@ -11,6 +11,7 @@
 
 namespace pf {
 
+class Clip;
 class Container;
 
 class DisplayObject : public EventTarget {
@@ -87,6 +88,7 @@ class DisplayObject : public EventTarget {
     // Content in own coordinates, without children.
     virtual Rect contentBounds() const { return {}; }
     virtual const Container* asContainer() const { return nullptr; }
+    virtual Clip* asClip() { return nullptr; }
     // Whether a point (own coordinates) falls on drawn content, for pointer targeting.
     virtual bool hitsContent(Point /*local*/) const { return false; }
 
@@ -128,6 +130,9 @@ class DisplayObject : public EventTarget {
     };
     Rect boundsThrough(const Matrix& m, BoundsMemo& memo,
                        BoundsMemo DisplayObject::*nested = &DisplayObject::nestedMemo_) const;
+    // Known, as of the last walk, to have no content anywhere in what it measures: its bounds
+    // are the empty box through any matrix, so walks above pass it by.
+    bool knownBlank() const { return blank_ && untracked_ == 0 && blankAt_ >= subtreeAt_; }
     Rect measure(const DisplayObject* space) const;
     Rect measureInParent() const;
     void transformChanged();
@@ -148,9 +153,14 @@ class DisplayObject : public EventTarget {
     Matrix local_ = Matrix::turned(turn_, 0, 0, 1, 1);
     mutable Matrix concat_;
     mutable uint64_t concatAt_ = 0;
-    // Stamps from one counter of changes: own transform or parent; anything in the subtree.
+    // Stamps from one counter of changes: own transform or parent; anything in the subtree;
+    // the last walk that found out whether the subtree is blank.
     uint64_t changedAt_ = 0;
     uint64_t subtreeAt_ = 0;
+    mutable uint64_t blankAt_ = 0;
+    // Beside the stamps, which every kept measure reads with them.
+    int untracked_ = 0;
+    mutable bool blank_ = false;
     mutable BoundsMemo spaceMemo_, parentMemo_, nestedMemo_;
     // The walk of height(): this object and everything under it, its own x left out.
     mutable BoundsMemo heightMemo_;
@@ -159,7 +169,6 @@ class DisplayObject : public EventTarget {
     mutable uint64_t topAt_ = 0;
     // The stamp of the latest change anywhere.
     static uint64_t changes_;
-    int untracked_ = 0;
     int activeClips_ = 0;
 };
 

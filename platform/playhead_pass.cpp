@@ -27,7 +27,7 @@ ClipPtr clipOf(DisplayObject& o) {
 }
 
 void collectAll(DisplayObject& o, std::vector<ClipPtr>& out) {
-    if (dynamic_cast<Clip*>(&o)) out.push_back(clipOf(o));
+    if (o.asClip()) out.push_back(clipOf(o));
     if (const Container* c = o.asContainer())
         for (const auto& child : c->children()) collectAll(*child, out);
 }

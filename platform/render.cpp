@@ -15,25 +15,6 @@ namespace pf {
 
 namespace {
 
-bool sameColor(Color a, Color b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
-
-bool samePrimitive(const Primitive& a, const Primitive& b) {
-    if (a.kind != b.kind || a.x != b.x || a.y != b.y || a.w != b.w || a.h != b.h ||
-        a.radius != b.radius || a.filled != b.filled || !sameColor(a.fill, b.fill) ||
-        a.strokeWidth != b.strokeWidth || !sameColor(a.stroke, b.stroke) ||
-        a.points.size() != b.points.size())
-        return false;
-    for (size_t i = 0; i < a.points.size(); ++i)
-        if (a.points[i].x != b.points[i].x || a.points[i].y != b.points[i].y) return false;
-    return true;
-}
-
-bool samePrimitives(const std::vector<Primitive>& a, const std::vector<Primitive>& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), samePrimitive);
-}
-
 uint8_t scaledAlpha(uint8_t a, double alpha) {
     if (alpha == 1) return a;
     return static_cast<uint8_t>(std::lround(a * alpha));
@@ -176,9 +157,9 @@ Renderer::Tessellated& Renderer::tessellated(const Shape& s) {
     Cached& c = it->second;
     // The address may have been reused by a new shape since the entry was made.
     if (fresh || c.owner.owner_before(owner) || owner.owner_before(c.owner) ||
-        !samePrimitives(c.source, s.primitives())) {
+        c.source != s.sharedPrimitives()) {
         c.owner = owner;
-        c.source = s.primitives();
+        c.source = s.sharedPrimitives();
         c.shape.build(s.primitives());
     }
     return c.shape;

@@ -56,8 +56,8 @@ class Renderer {
         void layFringes(const Matrix& m, double width, std::vector<Point>& scratch);
     };
     struct Cached {
-        std::weak_ptr<const EventTarget> owner;  // expires with the shape
-        std::vector<Primitive> source;           // what the triangles were made from
+        std::weak_ptr<const EventTarget> owner;           // expires with the shape
+        std::shared_ptr<const Shape::Primitives> source;  // what the triangles were made from
         Tessellated shape;
     };
 

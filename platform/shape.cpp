@@ -53,22 +53,40 @@ bool Primitive::hits(Point p) const {
     return false;
 }
 
-void Shape::setPrimitives(std::vector<Primitive> primitives) {
+const Shape::Primitives& Shape::primitives() const {
+    static const Primitives none;
+    return primitives_ ? *primitives_ : none;
+}
+
+void Shape::setPrimitives(Primitives primitives) {
+    auto made = std::make_shared<Primitives>(std::move(primitives));
+    Primitives* own = made.get();
+    setPrimitives(std::shared_ptr<const Primitives>(std::move(made)));
+    own_ = own;
+}
+
+void Shape::setPrimitives(std::shared_ptr<const Primitives> primitives) {
     primitives_ = std::move(primitives);
+    own_ = nullptr;
     content_ = {};
-    for (const auto& p : primitives_) content_.add(p.bounds());
+    for (const auto& p : this->primitives()) content_.add(p.bounds());
     contentChanged();
 }
 
 void Shape::addPrimitive(Primitive primitive) {
-    primitives_.push_back(std::move(primitive));
-    content_.add(primitives_.back().bounds());
+    if (!own_ || primitives_.use_count() > 1) {
+        auto copy = std::make_shared<Primitives>(primitives());
+        own_ = copy.get();
+        primitives_ = std::move(copy);
+    }
+    own_->push_back(std::move(primitive));
+    content_.add(own_->back().bounds());
     contentChanged();
 }
 
 bool Shape::hitsContent(Point local) const {
     if (!drawn) return false;
-    for (const auto& p : primitives_)
+    for (const auto& p : primitives())
         if (p.hits(local)) return true;
     return false;
 }

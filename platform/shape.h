@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/display_object.h"
@@ -30,8 +31,14 @@ struct Primitive {
 
 class Shape : public DisplayObject {
   public:
-    const std::vector<Primitive>& primitives() const { return primitives_; }
-    void setPrimitives(std::vector<Primitive> primitives);
+    using Primitives = std::vector<Primitive>;
+    const Primitives& primitives() const;
+    // The geometry as held: instances of one piece of art hold the same, which nobody changes
+    // while it is shared, so the same pointer means the same primitives.
+    const std::shared_ptr<const Primitives>& sharedPrimitives() const { return primitives_; }
+    void setPrimitives(Primitives primitives);
+    void setPrimitives(std::shared_ptr<const Primitives> primitives);
+    // Geometry shared with others is copied first; theirs stays as it was.
     void addPrimitive(Primitive primitive);
 
     // Collision boxes count in bounds but are drawn only when the debug overlay is on.
@@ -41,7 +48,10 @@ class Shape : public DisplayObject {
     bool hitsContent(Point local) const override;
 
   private:
-    std::vector<Primitive> primitives_;
+    std::shared_ptr<const Primitives> primitives_;
+    // The same vector, writable, when this shape made it; grown in place while no one else
+    // holds it.
+    Primitives* own_ = nullptr;
     Rect content_;  // the union of the primitives' bounds, kept with them
 };
 

@@ -150,6 +150,9 @@ void Library::adopt(std::vector<Document> documents, Problems& problems) {
     }
     checkReferences(symbols, problems);
     problems.throwIfAny();
+    for (auto& [name, s] : symbols)
+        for (Layer& layer : s.layers)
+            if (layer.animated()) layer.track = std::make_shared<const pf::PoseTrack>(layer.poses);
     documents_ = std::move(documents);
     symbols_ = std::move(symbols);
 }
@@ -206,7 +209,7 @@ void Library::build(pf::Clip& into, const std::string& name) const {
         if (!layer.name.empty()) child->setName(layer.name);
         into.addChild(child);
         if (layer.animated()) {
-            into.addTrack(child.get(), layer.poses);
+            into.addTrack(child.get(), layer.track);
         } else {
             place(*child, layer.poses.front());
         }

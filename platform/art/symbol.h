@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,14 +30,17 @@ struct Layer {
     std::string name;   // instance name; empty keeps the platform's default name
     std::string where;  // file, symbol and layer, for messages
 
-    std::string symbol;                     // instance: the nested symbol
-    std::vector<pf::Primitive> primitives;  // shape
-    bool box = false;                       // shape: a collision box, not drawn
-    std::string text;                       // text
-    TextStyle style;                        // text
+    std::string symbol;  // instance: the nested symbol
+    // shape: one geometry that every instance of the layer shares
+    std::shared_ptr<const std::vector<pf::Primitive>> primitives;
+    bool box = false;  // shape: a collision box, not drawn
+    std::string text;  // text
+    TextStyle style;   // text
 
     // Pose on each frame of the owning symbol (index 0 is frame 1).
     std::vector<pf::ChildPose> poses;
+    // The same poses as every clip built from the symbol holds them, when animated().
+    std::shared_ptr<const pf::PoseTrack> track;
 
     // True when the timeline has to place the child frame by frame; a child that stands
     // still on every frame is placed once and then left to the code.

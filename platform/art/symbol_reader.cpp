@@ -181,7 +181,8 @@ void readShapeLayer(const Fields& f, const nlohmann::json& shape, Layer& layer, 
                 kindOf(shape));
     }
     if (specs.empty() && !cx.failed()) f.fault("the shape has no primitives");
-    layer.primitives = finishPrimitives(specs, paint, f.where(), cx.problems);
+    layer.primitives = std::make_shared<const std::vector<pf::Primitive>>(
+        finishPrimitives(specs, paint, f.where(), cx.problems));
 }
 
 bool readBox(const Fields& f, const nlohmann::json& box, Layer& layer) {
@@ -203,7 +204,7 @@ bool readBox(const Fields& f, const nlohmann::json& box, Layer& layer) {
         return false;
     }
     p.fill = kBoxColor;
-    layer.primitives = {p};
+    layer.primitives = std::make_shared<const std::vector<pf::Primitive>>(1, p);
     layer.box = true;
     return true;
 }

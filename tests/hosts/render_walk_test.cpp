@@ -187,6 +187,14 @@ TEST_F(RenderWalkTest, ChangedPrimitivesAreRedrawnNotServedFromTheCache) {
     const auto v = second.allVertices();
     EXPECT_EQ(boundsOf(v).right, 30);
     EXPECT_TRUE(anyVertexOf(v, kGreen));
+
+    // Grown after it was drawn: the cache must not take the grown geometry for what it drew.
+    pf::Primitive wider = changed[0];
+    wider.w = 50;
+    s->addPrimitive(wider);
+    RecordingCanvas third;
+    r.draw(*s, {}, third, false);
+    EXPECT_EQ(boundsOf(third.allVertices()).right, 50);
 }
 
 // With output pixels, slanted edges get a one-pixel fringe that fades out, drawn right after

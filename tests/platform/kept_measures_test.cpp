@@ -87,9 +87,9 @@ using KeptMeasuresTest = AppTest;
 TEST_F(KeptMeasuresTest, EveryChangeGivesWhatAFreshWalkGives) {
     struct Tree {
         std::shared_ptr<pf::Container> world, other;
-        std::shared_ptr<pf::Clip> figure;
+        std::shared_ptr<pf::Clip> figure, effect;
         std::shared_ptr<pf::Container> arm;
-        std::shared_ptr<pf::Shape> hand, leg, box, spare;
+        std::shared_ptr<pf::Shape> hand, leg, box, spare, flash, nothing;
         std::shared_ptr<pf::TextField> label;
     };
     auto build = [this] {
@@ -133,7 +133,21 @@ TEST_F(KeptMeasuresTest, EveryChangeGivesWhatAFreshWalkGives) {
         // Posed past a half turn, then back to a minus-zero turn.
         t.figure->addTrack(t.spare.get(),
                            {{true, 1, 2}, {true, 1, 2, -1, 1, 190}, {true, 1, 2, 1, 1, -0.0}});
+        // A spent effect: on its last frame it shows nothing, so it measures as nothing.
+        t.effect = std::make_shared<pf::Clip>();
+        t.effect->setName("effect");
+        t.effect->setTotalFrames(2);
+        t.effect->setPosition(-250.5, 3000.75);
+        t.flash = rect(-10, -10, 400, 20);
+        t.flash->setName("flash");
+        t.nothing = std::make_shared<pf::Shape>();
+        t.nothing->setName("nothing");
+        t.effect->addChild(t.flash);
+        t.effect->addChild(t.nothing);
+        t.effect->addTrack(t.flash.get(), {{true, 0, 0, 1, 1, 30}, {false}});
+        t.effect->gotoAndStop(2);
         t.world->addChild(t.figure);
+        t.world->addChild(t.effect);
         t.world->addChild(t.other);
         stage().addChild(t.world);
         return t;
@@ -166,6 +180,19 @@ TEST_F(KeptMeasuresTest, EveryChangeGivesWhatAFreshWalkGives) {
         {"box renamed as the leg", [](Tree& t) { t.box->setName("leg"); }},
         {"leg renamed as the box", [](Tree& t) { t.leg->setName("box"); }},
         {"a default name taken", [](Tree& t) { t.box->setName(t.spare->name()); }},
+        {"spent effect shows again", [](Tree& t) { t.effect->gotoAndStop(1); }},
+        {"spent effect moved", [](Tree& t) { t.effect->setY(-4000.5); }},
+        {"spent effect moved, then shows again",
+         [](Tree& t) {
+             t.effect->setX(77.7);
+             t.world->height();
+             t.effect->gotoAndStop(1);
+         }},
+        {"empty shape in the spent effect drawn",
+         [](Tree& t) { t.nothing->addPrimitive(rect(5, 5, 10, 5000)->primitives()[0]); }},
+        {"spent effect given a shape", [](Tree& t) { t.effect->addChild(rect(0, 0, 1, 1)); }},
+        {"empty shape taken into the figure", [](Tree& t) { t.figure->addChild(t.nothing); }},
+        {"flash taken out of the spent effect", [](Tree& t) { t.other->addChild(t.flash); }},
     };
     for (const auto& [what, change] : changes) {
         Tree t = build();
