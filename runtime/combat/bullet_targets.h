@@ -1,7 +1,7 @@
 // What the bullet pass tests a bullet against: the world's barrels and blocks, whose kept
 // boxes it shares with the figures' passes, and the figures, boxed on the stage the first
-// time a bullet of a pass asks, so that a bullet is tested only against what its box overlaps. A
-// hit changes the world, and the pass has everything checked again after it.
+// time a bullet of a pass asks, so that a bullet is tested only against what its box
+// overlaps. A hit changes the world, and the pass has everything checked again after it.
 #pragma once
 
 #include <vector>

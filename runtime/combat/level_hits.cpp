@@ -82,8 +82,8 @@ void Level::takeHeldBullet() {
 void Level::bulletHitControl() {
     if (!bulletContainer) return;
     const HitConfig& rules = config.hits;
-    // Whatever ran since the world step may have moved an obstacle.
     BulletTargets& targets = targets_;
+    // Whatever ran since the world step may have moved an obstacle.
     targets.forget();
     // By index, counting afresh each time: the bullet behind one taken out moves into its
     // place and waits for a later pass.

@@ -49,7 +49,7 @@ class WorldObstacles {
     void check();
 
     const Level& level_;
-    // The level's counts, which a level may still set after it is made.
+    // The level's counts, held here so that at() needs nothing more of the level.
     const int& totalBarrel_;
     const int& totalBlock_;
     // The world as last looked up by name, and what it found.
