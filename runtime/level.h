@@ -269,7 +269,7 @@ class Level : public pf::Clip, public Arena, public PropStage {
 
     // Names this level's device listeners and tracer apart from any other level's.
     const std::string ownKey_;
-    // Built once: the obstacles are looked up by these names every pass.
+    // Built once: the obstacles are looked up by these names whenever the world's children change.
     std::vector<pf::Name> barrelNames_;
     std::vector<pf::Name> blockNames_;
     // Checked for each world step, each figure's pass outside one and each bullet pass.
